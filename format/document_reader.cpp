@@ -1,0 +1,116 @@
+#include "format/document_reader.h"
+
+#include <algorithm>
+
+namespace zuvo {
+
+namespace {
+constexpr int kOptionsFixedPart = 22;  // code, two option words, six lengths
+constexpr int kTextRecordFixedPart = 6;  // code, text index, length
+}  // namespace
+
+bool DocumentReader::readHeader() {
+    std::vector<uint8_t> bytes = readZeroFilled(source_, base_, kHeaderSize);
+    std::copy(bytes.begin(), bytes.end(), header_.bytes().begin());
+    if (header_.hasValidVersion()) return true;
+    header_.blankTitle();
+    return false;
+}
+
+bool DocumentReader::writeHeader() {
+    return source_.writeAt(base_, header_.bytes().data(), kHeaderSize);
+}
+
+void DocumentReader::fetchPageTable() {
+    int32_t count = std::clamp<int32_t>(header_.pageCount(), 0, kMaxPageCount);
+    std::vector<uint8_t> bytes =
+        readZeroFilled(source_, offsetOf(header_.pageTablePos()), static_cast<size_t>(count) * 4);
+    pageTable_.assign(static_cast<size_t>(count), 0);
+    for (int32_t i = 0; i < count; ++i) pageTable_[i] = loadI32(bytes.data() + 4 * i);
+}
+
+void DocumentReader::loadBookmarks() {
+    bookmarks_.clear();
+    int64_t offset = offsetOf(header_.bookmarkTablePos());
+    for (int32_t i = 0; i < header_.bookmarkTotal(); ++i) {
+        if (offset < 0 || offset >= source_.size()) break;
+        std::vector<uint8_t> fixed = readZeroFilled(source_, offset, 4);
+        Bookmark mark;
+        mark.page = loadI16(fixed.data());
+        int16_t length = loadI16(fixed.data() + 2);
+        std::vector<uint8_t> title =
+            readBounded(source_, offset + 4, std::min<int64_t>(length, kMaxBookmarkTitle));
+        mark.title.assign(title.begin(), title.end());
+        bookmarks_.push_back(std::move(mark));
+        offset += 4 + std::max<int16_t>(length, 0);
+    }
+}
+
+std::pair<int32_t, int32_t> DocumentReader::pageRange(int32_t page) const {
+    int32_t count = std::min<int32_t>(header_.pageCount(), static_cast<int32_t>(pageTable_.size()));
+    if (page < 1 || page > count) return {0, 0};
+    int32_t start = pageTable_[page - 1];
+    int32_t end = page == count ? header_.pageTablePos() : pageTable_[page];
+    return {start, end};
+}
+
+const std::vector<uint8_t>& DocumentReader::fetchPage(int32_t page) {
+    auto [start, end] = pageRange(page);
+    if (start == 0 && end == 0) {
+        pageBytes_.clear();
+        loadedPage_ = 0;
+        return pageBytes_;
+    }
+    // A page cannot start before the document: such a range is cut to it.
+    int64_t first = std::max<int64_t>(start, 1);
+    pageBytes_ = readBounded(source_, offsetOf(first), static_cast<int64_t>(end) - first);
+    loadedPage_ = page;
+    return pageBytes_;
+}
+
+const std::vector<uint8_t>& DocumentReader::currentPageBytes(int32_t page) {
+    if (page != 0 && page == loadedPage_) return pageBytes_;
+    return fetchPage(page);
+}
+
+StoredPageSetup DocumentReader::readPageSetup(int32_t page) const {
+    int32_t start = pageRange(page).first;
+    std::vector<uint8_t> bytes(12, 0);
+    if (start != 0) bytes = readZeroFilled(source_, offsetOf(start), bytes.size());
+    return decodePageSetup(bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> DocumentReader::readRecordAt(int32_t position) const {
+    std::vector<uint8_t> fixed = readZeroFilled(source_, offsetOf(position), kOptionsFixedPart);
+    int64_t total = kOptionsFixedPart;
+    for (int i = 0; i < 6; ++i) total += std::max<int16_t>(loadI16(fixed.data() + 10 + 2 * i), 0);
+    std::vector<uint8_t> record = readBounded(source_, offsetOf(position), total);
+    // Keep the fixed part whole even at the end of the file.
+    if (record.size() < fixed.size()) record = fixed;
+    return record;
+}
+
+void DocumentReader::readOptionRecords() {
+    if (header_.mailOptionsPos() > 0) {
+        mailOptions_ = decodeMailOptions(readRecordAt(header_.mailOptionsPos()));
+        header_.setMailAllowed(1);
+    }
+    if (header_.faxOptionsPos() > 0) {
+        faxOptions_ = decodeFaxOptions(readRecordAt(header_.faxOptionsPos()));
+        header_.setFaxAllowed(1);
+    }
+}
+
+std::optional<std::string> DocumentReader::readTextRecord(int textIndex) const {
+    int slot = headerTextSlot(textIndex);
+    if (slot < 0) return std::nullopt;
+    int32_t position = header_.textPos(slot);
+    if (position <= kTextSlotNone) return std::nullopt;
+    std::vector<uint8_t> fixed = readZeroFilled(source_, offsetOf(position), kTextRecordFixedPart);
+    int16_t length = loadI16(fixed.data() + 4);
+    std::vector<uint8_t> text =
+        readBounded(source_, offsetOf(position) + kTextRecordFixedPart, length);
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace zuvo

@@ -1,0 +1,71 @@
+// Writes complete documents: header, the pages' records, the end-of-document
+// record, the bookmark table, the page table, then the option and
+// interface-text records the header points at.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "format/document_header.h"
+#include "format/option_records.h"
+#include "format/page_records.h"
+
+namespace zuvo {
+
+// The bytes of one record, code first.
+std::vector<uint8_t> encodeRecord(const PageRecord& record);
+
+class DocumentWriter {
+public:
+    DocumentWriter();
+
+    // Fields the caller chooses (title, flags, zoom, password, ...). Version,
+    // counts and positions are filled in by finish().
+    DocumentHeader& header() { return header_; }
+
+    void newPage(int16_t paperSize = ZUVO_PAPER_LETTER, int16_t orientation = ZUVO_PORTRAIT,
+                 int16_t source = ZUVO_BIN_AUTO);
+    void add(const PageRecord& record);
+    // Bytes placed into the current page as they are (tests of damaged pages).
+    void addRaw(const std::vector<uint8_t>& bytes);
+
+    void font(const std::string& face, float points, int16_t style = ZUVO_FONTNORMAL,
+              uint32_t colour = 0);
+    void text(float x, float y, const std::string& text, int16_t alignment = ZUVO_LEFT);
+    void line(float x1, float y1, float x2, float y2, float points = 0, uint32_t colour = 0);
+    void rect(float x1, float y1, float x2, float y2, float borderPoints, uint32_t fill,
+              uint32_t border);
+
+    void bookmark(int16_t page, const std::string& title);
+    void mailOptions(const MailOptions& options) { mail_ = options; }
+    void faxOptions(const FaxOptions& options) { fax_ = options; }
+    // A text the header itself carries (only the eight numbers with a slot).
+    bool headerText(int textIndex, const std::string& text);
+
+    int32_t pageCount() const { return static_cast<int32_t>(pageStarts_.size()); }
+    // Everything written so far: the header as the viewer of a growing
+    // document needs it (version, and pageTablePos at the end of the data).
+    std::vector<uint8_t> bytesSoFar() const;
+    // Position where the current page starts (0 before the first page).
+    int32_t currentPagePosition() const { return pageStarts_.empty() ? 0 : pageStarts_.back(); }
+
+    // Closes the last page and returns the whole document.
+    std::vector<uint8_t> finish();
+
+private:
+    int32_t nextPosition() const { return static_cast<int32_t>(body_.size()) + 1; }
+    void append(const std::vector<uint8_t>& bytes);
+
+    DocumentHeader header_;
+    std::vector<uint8_t> body_;  // the whole file, header bytes included
+    std::vector<int32_t> pageStarts_;
+    std::vector<std::pair<int16_t, std::string>> bookmarks_;
+    std::optional<MailOptions> mail_;
+    std::optional<FaxOptions> fax_;
+    std::vector<std::pair<int, std::string>> headerTexts_;
+};
+
+}  // namespace zuvo

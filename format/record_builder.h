@@ -1,0 +1,47 @@
+// Little-endian byte building for the writers of documents and records.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+// The length field of a counted string: strings longer than an i16 can count
+// are cut by the writer, so the length always matches the bytes that follow.
+inline int16_t countedLength(const std::string& s) {
+    return static_cast<int16_t>(s.size() > 32767 ? 32767 : s.size());
+}
+
+class RecordBuilder {
+public:
+    void i16(int16_t v) {
+        uint16_t u = static_cast<uint16_t>(v);
+        bytes_.push_back(static_cast<uint8_t>(u & 0xff));
+        bytes_.push_back(static_cast<uint8_t>(u >> 8));
+    }
+    void u32(uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
+    }
+    void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
+    void f32(float v) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        u32(bits);
+    }
+    // The bytes of a counted string, as many as countedLength allows.
+    void text(const std::string& s) {
+        bytes_.insert(bytes_.end(), s.begin(), s.begin() + countedLength(s));
+    }
+    void raw(const std::vector<uint8_t>& data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    void zeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+
+    size_t size() const { return bytes_.size(); }
+    std::vector<uint8_t> take() { return std::move(bytes_); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace zuvo
