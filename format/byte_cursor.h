@@ -11,7 +11,7 @@
 namespace zuvo {
 
 class ByteCursor {
-public:
+  public:
     ByteCursor(const uint8_t* data, size_t size, size_t pos = 0)
         : data_(data), size_(size), pos_(pos < size ? pos : size) {}
 
@@ -39,14 +39,14 @@ public:
     // Steps over up to length bytes and returns how many were stepped over.
     size_t take(int64_t length) {
         if (length <= 0) return 0;
-        size_t n = static_cast<uint64_t>(length) < remaining() ? static_cast<size_t>(length)
-                                                                : remaining();
+        size_t n =
+            static_cast<uint64_t>(length) < remaining() ? static_cast<size_t>(length) : remaining();
         pos_ += n;
         return n;
     }
     const uint8_t* data() const { return data_; }
 
-private:
+  private:
     uint64_t unsignedN(size_t n) {
         uint64_t value = 0;
         for (size_t i = 0; i < n; ++i) {
@@ -71,7 +71,9 @@ inline void storeI16(uint8_t* at, int16_t v) {
 inline void storeU32(uint8_t* at, uint32_t v) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>((v >> (8 * i)) & 0xff);
 }
-inline void storeI32(uint8_t* at, int32_t v) { storeU32(at, static_cast<uint32_t>(v)); }
+inline void storeI32(uint8_t* at, int32_t v) {
+    storeU32(at, static_cast<uint32_t>(v));
+}
 inline int16_t loadI16(const uint8_t* at) {
     return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
 }

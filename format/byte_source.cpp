@@ -7,6 +7,7 @@ namespace zuvo {
 
 std::vector<uint8_t> readZeroFilled(const ByteSource& source, int64_t offset, size_t len) {
     std::vector<uint8_t> out(len, 0);
+    if (len == 0) return out;
     if (offset < 0) {
         // Only the part of the range at or after byte 0 exists.
         int64_t skip = -offset;
@@ -30,7 +31,7 @@ std::vector<uint8_t> readBounded(const ByteSource& source, int64_t offset, int64
 }
 
 size_t MemorySource::readAt(int64_t offset, uint8_t* dst, size_t len) const {
-    if (offset < 0 || offset >= size()) return 0;
+    if (len == 0 || offset < 0 || offset >= size()) return 0;
     size_t n = std::min(len, bytes_.size() - static_cast<size_t>(offset));
     std::memcpy(dst, bytes_.data() + offset, n);
     return n;

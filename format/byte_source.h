@@ -10,7 +10,7 @@
 namespace zuvo {
 
 class ByteSource {
-public:
+  public:
     virtual ~ByteSource() = default;
     virtual int64_t size() const = 0;
     // Copies up to len bytes starting at offset into dst and returns how many
@@ -31,7 +31,7 @@ std::vector<uint8_t> readBounded(const ByteSource& source, int64_t offset, int64
 
 // An in-memory byte source, used for tests, tools and the document writer.
 class MemorySource : public ByteSource {
-public:
+  public:
     MemorySource() = default;
     explicit MemorySource(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
     int64_t size() const override { return static_cast<int64_t>(bytes_.size()); }
@@ -39,7 +39,7 @@ public:
     bool writeAt(int64_t offset, const uint8_t* src, size_t len) override;
     const std::vector<uint8_t>& bytes() const { return bytes_; }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 

@@ -22,7 +22,9 @@ void DocumentHeader::setTitle(const std::string& title) {
     std::memcpy(field, title.data(), std::min<size_t>(title.size(), kTitleLength));
 }
 
-void DocumentHeader::blankTitle() { std::memset(bytes_.data() + HeaderOffsets::title, ' ', kTitleLength); }
+void DocumentHeader::blankTitle() {
+    std::memset(bytes_.data() + HeaderOffsets::title, ' ', kTitleLength);
+}
 
 void DocumentHeader::setVersion() {
     std::memcpy(bytes_.data() + HeaderOffsets::version, kDocumentVersion, 4);

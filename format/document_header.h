@@ -53,7 +53,7 @@ struct HeaderOffsets {
 };
 
 class DocumentHeader {
-public:
+  public:
     using Bytes = std::array<uint8_t, kHeaderSize>;
 
     DocumentHeader() { bytes_.fill(0); }
@@ -116,7 +116,7 @@ public:
     void setSavedCopy(int32_t v) { setI32At(HeaderOffsets::savedCopy, v); }
     void setNotifyWindow(int32_t v) { setI32At(HeaderOffsets::notifyWindow, v); }
 
-private:
+  private:
     Bytes bytes_;
 };
 

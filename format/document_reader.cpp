@@ -5,7 +5,7 @@
 namespace zuvo {
 
 namespace {
-constexpr int kOptionsFixedPart = 22;  // code, two option words, six lengths
+constexpr int kOptionsFixedPart = 22;    // code, two option words, six lengths
 constexpr int kTextRecordFixedPart = 6;  // code, text index, length
 }  // namespace
 
@@ -61,9 +61,11 @@ const std::vector<uint8_t>& DocumentReader::fetchPage(int32_t page) {
         loadedPage_ = 0;
         return pageBytes_;
     }
-    // A page cannot start before the document: such a range is cut to it.
-    int64_t first = std::max<int64_t>(start, 1);
-    pageBytes_ = readBounded(source_, offsetOf(first), static_cast<int64_t>(end) - first);
+    // A damaged table entry below position 1 (zero where the table was cut
+    // off) names no bytes of the document: the page has no data.
+    pageBytes_.clear();
+    if (start >= 1)
+        pageBytes_ = readBounded(source_, offsetOf(start), static_cast<int64_t>(end) - start);
     loadedPage_ = page;
     return pageBytes_;
 }

@@ -25,7 +25,7 @@ struct Bookmark {
 };
 
 class DocumentReader {
-public:
+  public:
     DocumentReader(ByteSource& source, int64_t base) : source_(source), base_(base) {}
 
     int64_t base() const { return base_; }
@@ -75,7 +75,7 @@ public:
     // The interface text the header holds for textIndex, if its slot is set.
     std::optional<std::string> readTextRecord(int textIndex) const;
 
-private:
+  private:
     std::vector<uint8_t> readRecordAt(int32_t position) const;
 
     ByteSource& source_;

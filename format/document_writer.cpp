@@ -121,8 +121,12 @@ void DocumentWriter::newPage(int16_t paperSize, int16_t orientation, int16_t sou
     append(out.take());
 }
 
-void DocumentWriter::add(const PageRecord& record) { append(encodeRecord(record)); }
-void DocumentWriter::addRaw(const std::vector<uint8_t>& bytes) { append(bytes); }
+void DocumentWriter::add(const PageRecord& record) {
+    append(encodeRecord(record));
+}
+void DocumentWriter::addRaw(const std::vector<uint8_t>& bytes) {
+    append(bytes);
+}
 
 void DocumentWriter::font(const std::string& face, float points, int16_t style, uint32_t colour) {
     add({REC_FONT, FontRecord{style, points, colour, face}});

@@ -19,7 +19,7 @@ namespace zuvo {
 std::vector<uint8_t> encodeRecord(const PageRecord& record);
 
 class DocumentWriter {
-public:
+  public:
     DocumentWriter();
 
     // Fields the caller chooses (title, flags, zoom, password, ...). Version,
@@ -55,7 +55,7 @@ public:
     // Closes the last page and returns the whole document.
     std::vector<uint8_t> finish();
 
-private:
+  private:
     int32_t nextPosition() const { return static_cast<int32_t>(body_.size()) + 1; }
     void append(const std::vector<uint8_t>& bytes);
 

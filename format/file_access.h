@@ -13,7 +13,7 @@ namespace zuvo {
 
 // A file being written from start to end.
 class ByteSink {
-public:
+  public:
     virtual ~ByteSink() = default;
     virtual bool write(const uint8_t* data, size_t len) = 0;
     // Flushes and closes; false when anything written was lost.
@@ -21,7 +21,7 @@ public:
 };
 
 class FileAccess {
-public:
+  public:
     virtual ~FileAccess() = default;
     // True when a normal file (not a directory) of exactly this name exists.
     virtual bool fileExists(const std::string& path) = 0;

@@ -77,8 +77,9 @@ std::vector<uint8_t> encodeMailOptions(const MailOptions& options, int16_t code)
     SendOptionsLayout layout;
     layout.firstWord = options.showDialog;
     layout.secondWord = options.attachViewer;
-    layout.texts = {options.profile,   options.password, options.recipientNames,
-                    options.recipientAddresses, options.subject, options.note};
+    layout.texts = {options.profile,        options.password,
+                    options.recipientNames, options.recipientAddresses,
+                    options.subject,        options.note};
     return encodeLayout(layout, code);
 }
 

@@ -15,23 +15,39 @@ struct CodeInfo {
 
 CodeInfo codeInfo(int16_t code) {
     switch (code) {
-        case REC_NEWPAGE: return {"REC_NEWPAGE", 10};
-        case REC_TEXT: return {"REC_TEXT", 12};
-        case REC_ANGLETEXT: return {"REC_ANGLETEXT", 12};
-        case REC_PAGENO: return {"REC_PAGENO", 12};
-        case REC_LINE: return {"REC_LINE", 26};
-        case REC_RECT: return {"REC_RECT", 30};
-        case REC_FONT: return {"REC_FONT", 12};
-        case REC_GRAPHIC: return {"REC_GRAPHIC", 18};
-        case REC_DOCEND: return {"REC_DOCEND", 0};
-        case REC_PAGECOUNT: return {"REC_PAGECOUNT", 12};
-        case REC_WORD: return {"REC_WORD", 4};
-        case REC_EMBEDGRAPHIC: return {"REC_EMBEDGRAPHIC", 20};
-        case REC_RESERVED: return {"REC_RESERVED", 20};
+        case REC_NEWPAGE:
+            return {"REC_NEWPAGE", 10};
+        case REC_TEXT:
+            return {"REC_TEXT", 12};
+        case REC_ANGLETEXT:
+            return {"REC_ANGLETEXT", 12};
+        case REC_PAGENO:
+            return {"REC_PAGENO", 12};
+        case REC_LINE:
+            return {"REC_LINE", 26};
+        case REC_RECT:
+            return {"REC_RECT", 30};
+        case REC_FONT:
+            return {"REC_FONT", 12};
+        case REC_GRAPHIC:
+            return {"REC_GRAPHIC", 18};
+        case REC_DOCEND:
+            return {"REC_DOCEND", 0};
+        case REC_PAGECOUNT:
+            return {"REC_PAGECOUNT", 12};
+        case REC_WORD:
+            return {"REC_WORD", 4};
+        case REC_EMBEDGRAPHIC:
+            return {"REC_EMBEDGRAPHIC", 20};
+        case REC_RESERVED:
+            return {"REC_RESERVED", 20};
         case REC_MAILOPTIONS:
-        case REC_FAXOPTIONS: return {"REC_SENDOPTIONS", 20};
-        case REC_CLIPTEXT: return {"REC_CLIPTEXT", 16};
-        default: return {"", -1};
+        case REC_FAXOPTIONS:
+            return {"REC_SENDOPTIONS", 20};
+        case REC_CLIPTEXT:
+            return {"REC_CLIPTEXT", 16};
+        default:
+            return {"", -1};
     }
 }
 
@@ -142,8 +158,12 @@ RecordFields decodeFields(int16_t code, ByteCursor& in) {
 
 }  // namespace
 
-int fixedPartSize(int16_t code) { return codeInfo(code).fixedPart; }
-const char* recordName(int16_t code) { return codeInfo(code).name; }
+int fixedPartSize(int16_t code) {
+    return codeInfo(code).fixedPart;
+}
+const char* recordName(int16_t code) {
+    return codeInfo(code).name;
+}
 
 StoredPageSetup decodePageSetup(const uint8_t* data, size_t size) {
     ByteCursor in(data, size);

@@ -99,8 +99,8 @@ struct ClipTextRecord {
 };
 
 using RecordFields = std::variant<TextRecord, NumberRecord, LineRecord, RectRecord, FontRecord,
-                                  GraphicRecord, WordRecord, EmbeddedGraphicRecord,
-                                  ReservedRecord, SendOptionsRecord, ClipTextRecord>;
+                                  GraphicRecord, WordRecord, EmbeddedGraphicRecord, ReservedRecord,
+                                  SendOptionsRecord, ClipTextRecord>;
 
 struct PageRecord {
     int16_t code = 0;
@@ -119,7 +119,7 @@ struct StoredPageSetup {
 StoredPageSetup decodePageSetup(const uint8_t* data, size_t size);
 
 class PageRecordReader {
-public:
+  public:
     enum class Step {
         Record,       // a record was decoded
         End,          // code 1, code 9 or the end of the page's data
@@ -130,6 +130,8 @@ public:
     PageRecordReader(const uint8_t* data, size_t size);
     explicit PageRecordReader(const std::vector<uint8_t>& page)
         : PageRecordReader(page.data(), page.size()) {}
+    // The reader keeps no copy: it must not outlive the bytes it walks.
+    explicit PageRecordReader(std::vector<uint8_t>&&) = delete;
 
     const StoredPageSetup& setup() const { return setup_; }
     // Decodes the next record into out. After anything but Record the reader
@@ -139,7 +141,7 @@ public:
     int16_t unknownCode() const { return unknownCode_; }
     size_t position() const { return pos_; }
 
-private:
+  private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_;

@@ -13,7 +13,9 @@ struct PaperEntry {
     float height;
 };
 
-constexpr float mm(double millimetres) { return static_cast<float>(millimetres / 25.4); }
+constexpr float mm(double millimetres) {
+    return static_cast<float>(millimetres / 25.4);
+}
 
 // Indexed by paper code minus one.
 const std::array<PaperEntry, kLastPaperCode> kPapers = {{
@@ -60,7 +62,9 @@ const std::array<PaperEntry, kLastPaperCode> kPapers = {{
     {"ZUVO_FANFOLD_LGL_GERMAN", 8.5f, 13.0f},
 }};
 
-bool isPaperCode(int16_t code) { return code >= 1 && code <= kLastPaperCode; }
+bool isPaperCode(int16_t code) {
+    return code >= 1 && code <= kLastPaperCode;
+}
 
 }  // namespace
 

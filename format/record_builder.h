@@ -15,7 +15,7 @@ inline int16_t countedLength(const std::string& s) {
 }
 
 class RecordBuilder {
-public:
+  public:
     void i16(int16_t v) {
         uint16_t u = static_cast<uint16_t>(v);
         bytes_.push_back(static_cast<uint8_t>(u & 0xff));
@@ -34,13 +34,15 @@ public:
     void text(const std::string& s) {
         bytes_.insert(bytes_.end(), s.begin(), s.begin() + countedLength(s));
     }
-    void raw(const std::vector<uint8_t>& data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+    void raw(const std::vector<uint8_t>& data) {
+        bytes_.insert(bytes_.end(), data.begin(), data.end());
+    }
     void zeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
 
     size_t size() const { return bytes_.size(); }
     std::vector<uint8_t> take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 

@@ -35,7 +35,7 @@ int64_t tellEnd(std::FILE* file) {
 }
 
 class StdFileSink : public ByteSink {
-public:
+  public:
     explicit StdFileSink(std::FILE* file) : file_(file) {}
     ~StdFileSink() override { close(); }
     bool write(const uint8_t* data, size_t len) override {
@@ -49,7 +49,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     std::FILE* file_;
 };
 
@@ -66,7 +66,9 @@ std::unique_ptr<StdFileSource> StdFileSource::open(const std::string& path) {
     return std::unique_ptr<StdFileSource>(new StdFileSource(file, size));
 }
 
-StdFileSource::~StdFileSource() { std::fclose(file_); }
+StdFileSource::~StdFileSource() {
+    std::fclose(file_);
+}
 
 size_t StdFileSource::readAt(int64_t offset, uint8_t* dst, size_t len) const {
     if (offset < 0 || offset >= size_ || !seekTo(file_, offset)) return 0;
@@ -93,6 +95,8 @@ std::unique_ptr<ByteSink> StdFileAccess::createNew(const std::string& path) {
     return std::make_unique<StdFileSink>(file);
 }
 
-bool StdFileAccess::removeFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
+bool StdFileAccess::removeFile(const std::string& path) {
+    return std::remove(path.c_str()) == 0;
+}
 
 }  // namespace zuvo

@@ -11,7 +11,7 @@
 namespace zuvo {
 
 class StdFileSource : public ByteSource {
-public:
+  public:
     // Null when the file cannot be opened for reading.
     static std::unique_ptr<StdFileSource> open(const std::string& path);
     ~StdFileSource() override;
@@ -22,14 +22,14 @@ public:
     size_t readAt(int64_t offset, uint8_t* dst, size_t len) const override;
     bool writeAt(int64_t, const uint8_t*, size_t) override { return false; }
 
-private:
+  private:
     StdFileSource(std::FILE* file, int64_t size) : file_(file), size_(size) {}
     std::FILE* file_;
     int64_t size_;
 };
 
 class StdFileAccess : public FileAccess {
-public:
+  public:
     bool fileExists(const std::string& path) override;
     std::unique_ptr<ByteSource> openRead(const std::string& path) override;
     std::unique_ptr<ByteSink> createNew(const std::string& path) override;

@@ -72,13 +72,20 @@ int16_t writeViewerPackage(FileAccess& files, const std::string& documentPath,
 
 const char* packageStatusMessage(int16_t status) {
     switch (status) {
-        case kPackageStubUnopenable: return "Can't open stub file: ";
-        case kPackageOutputUnopenable: return "Can't open output file: ";
-        case kPackageInputUnopenable: return "Can't open input file: ";
-        case kPackageOutputExists: return "Unable to overwrite output file: ";
-        case kPackageInputMissing: return "Can't find input file: ";
-        case kPackageWriteFailed: return "Unable to write output file: ";
-        default: return "";
+        case kPackageStubUnopenable:
+            return "Can't open stub file: ";
+        case kPackageOutputUnopenable:
+            return "Can't open output file: ";
+        case kPackageInputUnopenable:
+            return "Can't open input file: ";
+        case kPackageOutputExists:
+            return "Unable to overwrite output file: ";
+        case kPackageInputMissing:
+            return "Can't find input file: ";
+        case kPackageWriteFailed:
+            return "Unable to write output file: ";
+        default:
+            return "";
     }
 }
 
