@@ -51,6 +51,13 @@ CodeInfo codeInfo(int16_t code) {
     }
 }
 
+void readCorners(ByteCursor& in, float& x1, float& y1, float& x2, float& y2) {
+    x1 = in.f32();
+    y1 = in.f32();
+    x2 = in.f32();
+    y2 = in.f32();
+}
+
 // Decodes the fixed part and what follows it. The cursor spans the rest of the
 // page, so strings and data are cut where the page ends.
 RecordFields decodeFields(int16_t code, ByteCursor& in) {
@@ -75,10 +82,7 @@ RecordFields decodeFields(int16_t code, ByteCursor& in) {
         }
         case REC_LINE: {
             LineRecord r;
-            r.x1 = in.f32();
-            r.y1 = in.f32();
-            r.x2 = in.f32();
-            r.y2 = in.f32();
+            readCorners(in, r.x1, r.y1, r.x2, r.y2);
             r.width = in.f32();
             in.i16();  // reserved
             r.colour = in.u32();
@@ -86,10 +90,7 @@ RecordFields decodeFields(int16_t code, ByteCursor& in) {
         }
         case REC_RECT: {
             RectRecord r;
-            r.x1 = in.f32();
-            r.y1 = in.f32();
-            r.x2 = in.f32();
-            r.y2 = in.f32();
+            readCorners(in, r.x1, r.y1, r.x2, r.y2);
             r.borderWidth = in.f32();
             in.i16();  // reserved
             r.fillColour = in.u32();
@@ -106,10 +107,7 @@ RecordFields decodeFields(int16_t code, ByteCursor& in) {
         }
         case REC_GRAPHIC: {
             GraphicRecord r;
-            r.x1 = in.f32();
-            r.y1 = in.f32();
-            r.x2 = in.f32();
-            r.y2 = in.f32();
+            readCorners(in, r.x1, r.y1, r.x2, r.y2);
             r.path = in.text(in.i16());
             return r;
         }
@@ -121,10 +119,7 @@ RecordFields decodeFields(int16_t code, ByteCursor& in) {
         }
         case REC_EMBEDGRAPHIC: {
             EmbeddedGraphicRecord r;
-            r.x1 = in.f32();
-            r.y1 = in.f32();
-            r.x2 = in.f32();
-            r.y2 = in.f32();
+            readCorners(in, r.x1, r.y1, r.x2, r.y2);
             r.declaredLength = in.i32();
             size_t start = in.position();
             size_t n = in.take(r.declaredLength);
