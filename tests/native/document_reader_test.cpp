@@ -184,8 +184,8 @@ TEST(DocumentReader, LastPageRunsToThePageTableAcrossTheBookmarks) {
 
 TEST(DocumentReader, EmbeddedDocumentReadsLikeThePlainFile) {
     std::vector<uint8_t> plain = sampleDocument();
-    std::vector<uint8_t> embedded(777, 0x5a);  // stands in for a viewer stub
-    embedded.insert(embedded.end(), plain.begin(), plain.end());
+    std::vector<uint8_t> embedded = plain;
+    embedded.insert(embedded.begin(), 777, 0x5a);  // stands in for a viewer stub
 
     MemorySource plainFile(plain), embeddedFile(embedded);
     DocumentReader a(plainFile, 0), b(embeddedFile, 777);

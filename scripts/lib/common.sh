@@ -1,0 +1,20 @@
+# shellcheck shell=bash disable=SC2034
+# Shared by the scripts in this folder: one line per step, and failing with a reason.
+
+# The repository root, whatever the caller's working directory.
+ZUVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+step() { printf '==> %s\n' "$*"; }
+note() { printf '    %s\n' "$*"; }
+die() {
+    printf 'error: %s\n' "$*" >&2
+    exit 1
+}
+
+# Prints the last lines of a log so that a failure shows its cause without the noise before it.
+show_log_tail() {
+    local log=$1 lines=${2:-60}
+    printf -- '---- last %s lines of %s ----\n' "$lines" "$log" >&2
+    tail -n "$lines" "$log" >&2
+    printf -- '----\n' >&2
+}

@@ -1,0 +1,32 @@
+// A folder of its own in the temporary directory for one test, removed with
+// everything in it when the test is done.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    bool created() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    // The full name of an entry in the folder.
+    std::string file(const std::string& name) const { return path_ + "\\" + name; }
+    // Writes a whole file; false when it cannot be created or written.
+    bool write(const std::string& name, const std::vector<uint8_t>& bytes) const;
+
+  private:
+    std::string path_;
+};
+
+// Every byte of a file, or nothing when it cannot be read.
+std::vector<uint8_t> readWholeFile(const std::string& path);
+
+}  // namespace zuvo

@@ -1,0 +1,394 @@
+// End-to-end cases of the viewer's start-up: each starts zuvo.exe as its own
+// process on files made here, answers whatever dialog it shows, and checks
+// what it showed, how it ended and which files are left.
+//
+//   zuvo_viewer_e2e <path of zuvo.exe> [case ...]   (no case: all of them)
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "format/document_writer.h"
+#include "format/viewer_package.h"
+#include "tests/wine/temp_folder.h"
+#include "tests/wine/viewer_process.h"
+#include "win32/unique_handle.h"
+#include "win32/win32_file_access.h"
+#include "win32/win32_file_source.h"
+
+namespace zuvo {
+namespace {
+
+constexpr char kDefaultCaption[] = "zuvo Print and Preview";
+constexpr char kOpenDialogTitle[] = "Open zuvo Document";
+constexpr char kNotADocument[] = "\rThis file isn't a zuvo document.";
+// Controls of the Explorer-style open dialog.
+constexpr int kFileNameField = 0x47C;
+constexpr int kReadOnlyBox = 0x410;
+
+enum class Shows { kNothing, kMessage, kOpenDialog };
+
+// One run of the viewer: what to start and what must come of it.
+struct Scenario {
+    std::string program;
+    std::string arguments;
+    Shows shows = Shows::kNothing;
+    std::string message;  // the message box text, for Shows::kMessage
+    DWORD exitCode = 0;
+    std::vector<std::string> presentAfterwards;
+    std::vector<std::string> goneAfterwards;
+    // A file the test keeps open, unshared, while the viewer runs.
+    UniqueFileHandle heldOpen;
+    // Set when preparing the files failed.
+    std::string setupError;
+};
+
+std::vector<uint8_t> validDocument(bool deleteOnClose) {
+    DocumentWriter writer;
+    writer.header().setTitle("End-to-end document");
+    writer.header().setDeleteOnClose(deleteOnClose ? 1 : 0);
+    writer.newPage();
+    writer.font("Arial", 12);
+    writer.text(1, 1, "Hello");
+    return writer.finish();
+}
+
+// A document whose version differs from "300A" only in the case of a letter.
+std::vector<uint8_t> lowerCaseVersionDocument(bool deleteMark) {
+    std::vector<uint8_t> bytes = validDocument(deleteMark);
+    bytes[3] = 'a';
+    return bytes;
+}
+
+bool patchFile(const std::string& path, int64_t offset, const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<Win32FileSource> file = Win32FileSource::openShared(path);
+    return file && file->writable() && file->writeAt(offset, bytes.data(), bytes.size());
+}
+
+Scenario expectMessage(const std::string& viewer, const std::string& arguments,
+                       const std::string& message) {
+    Scenario s;
+    s.program = viewer;
+    s.arguments = arguments;
+    s.shows = Shows::kMessage;
+    s.message = message;
+    s.exitCode = 1;
+    return s;
+}
+
+Scenario expectOpenDialog(const std::string& program, const std::string& arguments) {
+    Scenario s;
+    s.program = program;
+    s.arguments = arguments;
+    s.shows = Shows::kOpenDialog;
+    return s;
+}
+
+Scenario expectQuietEnd(const std::string& program, const std::string& arguments) {
+    Scenario s;
+    s.program = program;
+    s.arguments = arguments;
+    return s;
+}
+
+// Writes a package of zuvo.exe and a document; empty name when that failed.
+std::string writePackage(const TempFolder& folder, const std::string& viewer,
+                         const std::vector<uint8_t>& document) {
+    if (!folder.write("inside.zuv", document)) return {};
+    Win32FileAccess files;
+    std::string package = folder.file("package.exe");
+    if (writeViewerPackage(files, folder.file("inside.zuv"), viewer, package) != 0) return {};
+    return package;
+}
+
+int64_t packageBase(const std::string& package) {
+    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(package);
+    return file ? selfExtractBase(*file) : 0;
+}
+
+Scenario missingFile(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("missing.zuv");
+    return expectMessage(viewer, name, "Unable to locate file: " + name);
+}
+
+Scenario printAllLowerCaseWithSpaces(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("no such folder\\missing report.zuv");
+    return expectMessage(viewer, "/pa " + name, "Unable to locate file: " + name);
+}
+
+Scenario printAllWithoutName(const TempFolder&, const std::string& viewer) {
+    return expectMessage(viewer, "/PA", "Unable to locate file: /PA");
+}
+
+Scenario installWithExtraWord(const TempFolder&, const std::string& viewer) {
+    return expectMessage(viewer, "-install extra", "Unable to locate file: -install extra");
+}
+
+Scenario lockedFile(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("locked.zuv");
+    Scenario s = expectMessage(viewer, name, "Unable to open file: " + name);
+    if (!folder.write("locked.zuv", validDocument(false))) s.setupError = "cannot write";
+    s.heldOpen.reset(CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!s.heldOpen) s.setupError = "cannot hold the file open";
+    return s;
+}
+
+Scenario invalidVersion(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("lower case version.zuv");
+    Scenario s = expectMessage(viewer, name, "Invalid File: " + name + kNotADocument);
+    if (!folder.write("lower case version.zuv", lowerCaseVersionDocument(false))) {
+        s.setupError = "cannot write";
+    }
+    s.presentAfterwards.push_back(name);
+    return s;
+}
+
+Scenario invalidWithDeleteMark(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("invalid.zuv");
+    Scenario s = expectMessage(viewer, name, "Invalid File: " + name + kNotADocument);
+    if (!folder.write("invalid.zuv", lowerCaseVersionDocument(true))) s.setupError = "cannot write";
+    s.presentAfterwards.push_back(name);
+    return s;
+}
+
+Scenario validDocumentKept(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("valid.zuv");
+    Scenario s = expectQuietEnd(viewer, name);
+    if (!folder.write("valid.zuv", validDocument(false))) s.setupError = "cannot write";
+    s.presentAfterwards.push_back(name);
+    return s;
+}
+
+Scenario deleteOnClose(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file("delete me.zuv");
+    Scenario s = expectQuietEnd(viewer, name);
+    if (!folder.write("delete me.zuv", validDocument(true))) s.setupError = "cannot write";
+    s.goneAfterwards.push_back(name);
+    return s;
+}
+
+Scenario noArgument(const TempFolder&, const std::string& viewer) {
+    return expectOpenDialog(viewer, "");
+}
+
+Scenario onlySpaces(const TempFolder&, const std::string& viewer) {
+    return expectOpenDialog(viewer, "    ");
+}
+
+Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& viewer) {
+    std::string package = writePackage(folder, viewer, validDocument(true));
+    Scenario s = expectQuietEnd(package, "");
+    if (package.empty()) s.setupError = "cannot write the package";
+    s.presentAfterwards.push_back(package);
+    return s;
+}
+
+Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& viewer) {
+    std::string package = writePackage(folder, viewer, validDocument(false));
+    Scenario s = expectMessage(package, "", "Invalid File: " + package + kNotADocument);
+    int64_t base = packageBase(package);
+    if (package.empty() || base == 0 || !patchFile(package, base, {'3', '0', '0', 'B'})) {
+        s.setupError = "cannot damage the package";
+    }
+    s.presentAfterwards.push_back(package);
+    return s;
+}
+
+Scenario packageWithZeroTrailer(const TempFolder& folder, const std::string& viewer) {
+    std::string package = writePackage(folder, viewer, validDocument(false));
+    Scenario s = expectOpenDialog(package, "");
+    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(package);
+    int64_t trailer = file ? file->size() - kTrailerSize : -1;
+    file.reset();
+    if (package.empty() || trailer <= 0 || !patchFile(package, trailer, {0, 0, 0, 0})) {
+        s.setupError = "cannot zero the trailer";
+    }
+    return s;
+}
+
+struct Case {
+    const char* name;
+    Scenario (*prepare)(const TempFolder& folder, const std::string& viewer);
+};
+
+const Case kCases[] = {
+    {"missing_file", missingFile},
+    {"print_all_lower_case_path_with_spaces", printAllLowerCaseWithSpaces},
+    {"print_all_without_name", printAllWithoutName},
+    {"install_with_extra_word", installWithExtraWord},
+    {"locked_file", lockedFile},
+    {"invalid_version", invalidVersion},
+    {"invalid_with_delete_mark", invalidWithDeleteMark},
+    {"valid_document", validDocumentKept},
+    {"delete_on_close", deleteOnClose},
+    {"no_argument", noArgument},
+    {"only_spaces", onlySpaces},
+    {"package_shows_its_document", packageShowsItsDocument},
+    {"package_with_damaged_header", packageWithDamagedHeader},
+    {"package_with_zero_trailer", packageWithZeroTrailer},
+};
+
+// How long one step (start to dialog, dialog to end) may take before the case
+// fails; Wine on an emulated CPU starts processes slowly.
+DWORD stepTimeoutMs() {
+    const char* seconds = std::getenv("ZUVO_E2E_STEP_SECONDS");
+    int value = seconds != nullptr ? std::atoi(seconds) : 0;
+    return static_cast<DWORD>(value > 0 ? value : 60) * 1000;
+}
+
+std::string visible(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// What went wrong in one case, each finding separated by "; ".
+class Findings {
+  public:
+    void add(const std::string& finding) { text_ += (text_.empty() ? "" : "; ") + finding; }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+void checkMessageBox(HWND dialog, const Scenario& s, Findings& findings) {
+    DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
+    if (seen.caption != kDefaultCaption) findings.add("caption \"" + seen.caption + "\"");
+    if (seen.text != s.message) {
+        findings.add("text \"" + visible(seen.text) + "\", expected \"" + visible(s.message) +
+                     "\"");
+    }
+    ViewerProcess::press(dialog, IDOK);
+}
+
+void checkOpenDialog(HWND dialog, Findings& findings) {
+    std::string caption = ViewerProcess::windowText(dialog);
+    if (caption != kOpenDialogTitle) findings.add("dialog caption \"" + caption + "\"");
+    std::string fileName = ViewerProcess::controlText(dialog, kFileNameField);
+    if (fileName != "*.zuv") findings.add("file name field \"" + fileName + "\"");
+    if (IsWindowVisible(GetDlgItem(dialog, kReadOnlyBox))) findings.add("read-only box shown");
+    ViewerProcess::press(dialog, IDCANCEL);
+}
+
+// Runs one scenario; returns the empty text on success, else what went wrong.
+std::string run(Scenario& s, const std::string& workingDirectory) {
+    if (!s.setupError.empty()) return "setup: " + s.setupError;
+    ViewerProcess viewer;
+    if (!viewer.start(s.program, s.arguments, workingDirectory)) {
+        return "cannot start " + s.program + " (error " + std::to_string(GetLastError()) + ")";
+    }
+    DWORD timeout = stepTimeoutMs();
+    HWND dialog = viewer.waitForDialog(timeout);
+    Findings findings;
+    if (s.shows == Shows::kNothing) {
+        if (dialog != nullptr) {
+            DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
+            findings.add("unexpected dialog \"" + seen.caption + "\": " + visible(seen.text));
+            ViewerProcess::press(dialog, IDOK);
+        }
+    } else if (dialog == nullptr) {
+        findings.add(viewer.waitForEnd(0) ? "ended without a dialog" : "no dialog within the wait");
+    } else if (s.shows == Shows::kMessage) {
+        checkMessageBox(dialog, s, findings);
+    } else {
+        checkOpenDialog(dialog, findings);
+    }
+    if (!viewer.waitForEnd(timeout)) {
+        viewer.terminate();
+        findings.add("did not end, terminated");
+        return findings.text();
+    }
+    if (viewer.exitCode() != s.exitCode) {
+        findings.add("exit code " + std::to_string(viewer.exitCode()) + ", expected " +
+                     std::to_string(s.exitCode));
+    }
+    s.heldOpen.reset();
+    for (const std::string& name : s.presentAfterwards) {
+        if (!normalFileExists(name)) findings.add(name + " is gone");
+    }
+    for (const std::string& name : s.goneAfterwards) {
+        if (normalFileExists(name)) findings.add(name + " is left");
+    }
+    return findings.text();
+}
+
+// The build system hands us Unix paths; Wine names them for Windows programs.
+std::string windowsPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path;
+    using DosName = WCHAR*(CDECL*)(const char*);
+    auto toDos = reinterpret_cast<DosName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+    if (toDos == nullptr) return path;
+    WCHAR* wide = toDos(path.c_str());
+    if (wide == nullptr) return path;
+    char narrow[MAX_PATH * 2] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
+    HeapFree(GetProcessHeap(), 0, wide);
+    return narrow;
+}
+
+bool runCase(const Case& c, const std::string& viewer) {
+    TempFolder folder;
+    if (!folder.created()) {
+        std::printf("FAIL %s: cannot make a temporary folder\n", c.name);
+        return false;
+    }
+    DWORD started = GetTickCount();
+    Scenario scenario = c.prepare(folder, viewer);
+    std::string failure = run(scenario, folder.path());
+    DWORD ms = GetTickCount() - started;
+    if (failure.empty()) {
+        std::printf("PASS %s (%lu ms)\n", c.name, static_cast<unsigned long>(ms));
+    } else {
+        std::printf("FAIL %s: %s\n", c.name, failure.c_str());
+    }
+    std::fflush(stdout);
+    return failure.empty();
+}
+
+}  // namespace
+}  // namespace zuvo
+
+int main(int argc, char** argv) {
+    using namespace zuvo;
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zuvo_viewer_e2e <zuvo.exe> [case ...]\n");
+        return 2;
+    }
+    std::string viewer = windowsPath(argv[1]);
+    if (!normalFileExists(viewer)) {
+        std::fprintf(stderr, "no viewer at %s\n", viewer.c_str());
+        return 2;
+    }
+    int failures = 0;
+    if (argc == 2) {
+        for (const Case& c : kCases) failures += runCase(c, viewer) ? 0 : 1;
+        return failures == 0 ? 0 : 1;
+    }
+    for (int i = 2; i < argc; ++i) {
+        const Case* found = nullptr;
+        for (const Case& c : kCases) {
+            if (std::string(c.name) == argv[i]) found = &c;
+        }
+        if (found == nullptr) {
+            std::printf("FAIL %s: no such case\n", argv[i]);
+            ++failures;
+            continue;
+        }
+        failures += runCase(*found, viewer) ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,104 @@
+#include "tests/wine/viewer_process.h"
+
+#include <vector>
+
+namespace zuvo {
+
+namespace {
+
+// The message box keeps its text in a static control of this id.
+constexpr int kMessageTextId = 0xFFFF;
+constexpr DWORD kPollMs = 50;
+
+struct DialogSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK findProcessDialog(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<DialogSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
+    char className[64] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (std::string(className) != "#32770") return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+ViewerProcess::~ViewerProcess() {
+    if (process_ && !waitForEnd(0)) terminate();
+}
+
+bool ViewerProcess::start(const std::string& program, const std::string& arguments,
+                          const std::string& workingDirectory) {
+    std::string commandLine = "\"" + program + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingDirectory.c_str(), &startup, &info)) {
+        return false;
+    }
+    CloseHandle(info.hThread);
+    process_.reset(info.hProcess);
+    processId_ = info.dwProcessId;
+    return true;
+}
+
+HWND ViewerProcess::waitForDialog(DWORD timeoutMs) {
+    DWORD started = GetTickCount();
+    for (;;) {
+        DialogSearch search = {processId_, nullptr};
+        EnumWindows(findProcessDialog, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr) return search.found;
+        if (WaitForSingleObject(process_.get(), kPollMs) == WAIT_OBJECT_0) return nullptr;
+        if (GetTickCount() - started >= timeoutMs) return nullptr;
+    }
+}
+
+bool ViewerProcess::waitForEnd(DWORD timeoutMs) {
+    return process_ && WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD ViewerProcess::exitCode() const {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process_.get(), &code);
+    return code;
+}
+
+void ViewerProcess::terminate() {
+    TerminateProcess(process_.get(), 99);
+    WaitForSingleObject(process_.get(), 5000);
+}
+
+DialogTexts ViewerProcess::messageBoxTexts(HWND dialog) {
+    return {windowText(dialog), controlText(dialog, kMessageTextId)};
+}
+
+std::string ViewerProcess::controlText(HWND dialog, int controlId) {
+    char text[4096] = {};
+    GetDlgItemTextA(dialog, controlId, text, sizeof text);
+    return text;
+}
+
+std::string ViewerProcess::windowText(HWND window) {
+    char text[1024] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+void ViewerProcess::press(HWND dialog, int buttonId) {
+    HWND button = GetDlgItem(dialog, buttonId);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+}
+
+}  // namespace zuvo

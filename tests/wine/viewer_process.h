@@ -1,0 +1,48 @@
+// Runs the viewer as a separate process, the way the shell starts it, and
+// works its dialogs from outside: finds them, reads them, presses buttons.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+
+struct DialogTexts {
+    std::string caption;
+    std::string text;
+};
+
+class ViewerProcess {
+  public:
+    // A process that did not end on its own is ended here, so no test leaves
+    // a viewer behind.
+    ~ViewerProcess();
+
+    // Starts program with the command line a shell makes: the quoted
+    // program name, then the arguments as they are.
+    bool start(const std::string& program, const std::string& arguments,
+               const std::string& workingDirectory);
+
+    // The first visible top-level dialog of the process, or null when none
+    // shows before the process ends or the wait runs out.
+    HWND waitForDialog(DWORD timeoutMs);
+    // True when the process ended within the wait.
+    bool waitForEnd(DWORD timeoutMs);
+    DWORD exitCode() const;
+    void terminate();
+
+    static DialogTexts messageBoxTexts(HWND dialog);
+    static std::string windowText(HWND window);
+    static std::string controlText(HWND dialog, int controlId);
+    // Presses a button of the dialog (IDOK, IDCANCEL) as a click would.
+    static void press(HWND dialog, int buttonId);
+
+  private:
+    UniqueKernelHandle process_;
+    DWORD processId_ = 0;
+};
+
+}  // namespace zuvo

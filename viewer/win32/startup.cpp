@@ -1,0 +1,82 @@
+#include "viewer/win32/startup.h"
+
+#include "format/document_header.h"
+#include "viewer/core/command_line.h"
+#include "viewer/core/delete_on_close.h"
+#include "viewer/core/message_texts.h"
+#include "viewer/win32/message_box.h"
+#include "viewer/win32/open_dialog.h"
+#include "viewer/win32/own_program_file.h"
+#include "viewer/win32/viewer_state.h"
+#include "win32/win32_file_access.h"
+
+namespace zuvo {
+
+namespace {
+
+// Closes the document and, when its header asks for it, deletes the file;
+// a self-extracting viewer never deletes its own program file.
+void closeAndMaybeDelete(ViewerState& state) {
+    OpenDocument& document = state.document;
+    bool deleteFile =
+        document.isOpen() &&
+        deletesDocumentAtEnd(document.headerValid, document.reader->header().deleteOnClose(),
+                             state.startup.selfExtracting());
+    closeDocument(document);
+    // Only now, with our handle closed, can the file go.
+    if (deleteFile) DeleteFileA(state.startup.documentName.c_str());
+}
+
+}  // namespace
+
+int runViewer(HINSTANCE instance, const std::string& commandLine) {
+    ViewerState& state = viewerState();
+    StartupState& startup = state.startup;
+    startup.instance = instance;
+
+    startup.documentName = trimSpaces(commandLine);
+    startup.documentBase = findSelfExtractBase(ownProgramPath());
+
+    if (startup.documentName.empty() && !startup.selfExtracting()) {
+        startup.documentName = askForDocument();
+        if (startup.documentName.empty()) return kViewerEnded;
+    }
+
+    // Registration switches (classifyRegistrationSwitch) go here: they register
+    // the file type and end the viewer.
+
+    if (startup.selfExtracting()) {
+        startup.documentName = selfExtractDocumentName(startup.documentName, ownProgramPath());
+    }
+    // A plain viewer registers the file type here when it is missing.
+
+    ViewerRequest request = parseRequest(startup.documentName, startup.selfExtracting());
+    startup.requests = request.flags;
+    startup.documentName = request.documentName;
+
+    if (!normalFileExists(startup.documentName)) {
+        showMessage(unableToLocateMessage(startup.documentName));
+        return kViewerStoppedAtStartup;
+    }
+    if (!openDocument(state.document, startup.documentName, startup.documentBase)) {
+        showMessage(unableToOpenMessage(startup.documentName));
+        return kViewerStoppedAtStartup;
+    }
+    state.document.headerValid = state.document.reader->readHeader();
+    if (!state.document.headerValid) {
+        showMessage(invalidFileMessage(startup.documentName));
+        closeDocument(state.document);
+        return kViewerStoppedAtStartup;
+    }
+
+    // Still to come, in this order: the option records (not in build mode), the
+    // interface texts, the password dialog (a refused password goes straight to
+    // closeAndMaybeDelete), clearing fax, mail and save for a package or a
+    // saved copy, loading the page table, bookmarks and window resources, then
+    // print, e-mail, fax or the main window, and releasing those resources.
+
+    closeAndMaybeDelete(state);
+    return kViewerEnded;
+}
+
+}  // namespace zuvo
