@@ -1,0 +1,168 @@
+// zuvo_bench: speed figures of the document format, printed, not checked.
+//  (a) decoding every record of a 10,000-page invoice, in MB/s, beside a
+//      plain memcpy of the same page bytes;
+//  (b) opening a 32,767-page document with 10,000 bookmarks from a file on
+//      disk (header, page table, bookmarks).
+// Each figure is the median of several runs. MB means 10^6 bytes.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "format/byte_source.h"
+#include "format/document_reader.h"
+#include "format/page_records.h"
+#include "format/std_file_access.h"
+#include "tools/sample_documents.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kInvoicePages = 10000;
+constexpr int32_t kIndexedPages = 32767;
+constexpr int32_t kIndexedBookmarks = 10000;
+constexpr int kRuns = 9;
+
+// Keeps the compiler from dropping work whose result is otherwise unused.
+volatile uint64_t gSink = 0;
+
+struct Timing {
+    double median;
+    double fastest;
+    double slowest;
+};
+
+// Seconds per call of work, over kRuns calls after one warm-up call.
+Timing measure(const std::function<void()>& work) {
+    work();
+    std::vector<double> seconds;
+    for (int run = 0; run < kRuns; ++run) {
+        Clock::time_point start = Clock::now();
+        work();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return {seconds[seconds.size() / 2], seconds.front(), seconds.back()};
+}
+
+double megabytesPerSecond(size_t bytes, double seconds) {
+    return bytes / seconds / 1e6;
+}
+
+uint64_t decodeAll(const std::vector<uint8_t>& page) {
+    zuvo::PageRecordReader reader(page);
+    zuvo::PageRecord record;
+    uint64_t records = 0;
+    while (reader.next(record) == zuvo::PageRecordReader::Step::Record) ++records;
+    return records;
+}
+
+void benchDecoding() {
+    zuvo::MemorySource file(zuvo::invoiceDocument(kInvoicePages));
+    zuvo::DocumentReader reader(file, 0);
+    reader.readHeader();
+    reader.fetchPageTable();
+    std::vector<std::vector<uint8_t>> pages;
+    size_t pageBytes = 0;
+    for (int32_t page = 1; page <= kInvoicePages; ++page) {
+        pages.push_back(reader.fetchPage(page));
+        pageBytes += pages.back().size();
+    }
+    uint64_t records = 0;
+    for (const auto& page : pages) records += decodeAll(page);
+
+    Timing decode = measure([&] {
+        uint64_t n = 0;
+        for (const auto& page : pages) n += decodeAll(page);
+        gSink = gSink + n;
+    });
+    Timing fetchAndDecode = measure([&] {
+        uint64_t n = 0;
+        for (int32_t page = 1; page <= kInvoicePages; ++page)
+            n += decodeAll(reader.fetchPage(page));
+        gSink = gSink + n;
+    });
+    std::vector<uint8_t> copy(pageBytes);
+    Timing memcpyAll = measure([&] {
+        uint8_t* out = copy.data();
+        for (const auto& page : pages) {
+            std::memcpy(out, page.data(), page.size());
+            out += page.size();
+        }
+        gSink = gSink + copy[pageBytes / 2];
+    });
+
+    std::printf("(a) decoding a %d-page invoice: %zu bytes of page data, %llu records\n",
+                kInvoicePages, pageBytes, static_cast<unsigned long long>(records));
+    auto row = [&](const char* what, const Timing& t) {
+        std::printf("    %-34s %9.3f ms  %9.1f MB/s  (runs %.3f..%.3f ms)\n", what, t.median * 1e3,
+                    megabytesPerSecond(pageBytes, t.median), t.fastest * 1e3, t.slowest * 1e3);
+    };
+    row("decode records (pages in memory)", decode);
+    row("fetchPage + decode records", fetchAndDecode);
+    row("memcpy of the same bytes", memcpyAll);
+    std::printf("    decoding takes %.1f times as long as memcpy; %.1f ns per record\n",
+                decode.median / memcpyAll.median, decode.median * 1e9 / records);
+}
+
+void benchOpening() {
+    namespace fs = std::filesystem;
+    fs::path path =
+        fs::temp_directory_path() /
+        ("zuvo_bench_" + std::to_string(Clock::now().time_since_epoch().count()) + ".zuv");
+    std::vector<uint8_t> bytes = zuvo::indexedDocument(kIndexedPages, kIndexedBookmarks);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            std::fprintf(stderr, "zuvo_bench: cannot write %s\n", path.string().c_str());
+            return;
+        }
+    }
+
+    size_t pages = 0, bookmarks = 0;
+    Timing fromFile = measure([&] {
+        std::unique_ptr<zuvo::StdFileSource> file = zuvo::StdFileSource::open(path.string());
+        if (!file) return;
+        zuvo::DocumentReader reader(*file, 0);
+        reader.readHeader();
+        reader.fetchPageTable();
+        reader.loadBookmarks();
+        pages = reader.pageTable().size();
+        bookmarks = reader.bookmarks().size();
+    });
+    zuvo::MemorySource memory(bytes);
+    Timing fromMemory = measure([&] {
+        zuvo::DocumentReader reader(memory, 0);
+        reader.readHeader();
+        reader.fetchPageTable();
+        reader.loadBookmarks();
+        gSink = gSink + reader.bookmarks().size();
+    });
+    std::error_code ignored;
+    fs::remove(path, ignored);
+
+    std::printf("(b) opening a %zu-page document with %zu bookmarks (%zu bytes):\n", pages,
+                bookmarks, bytes.size());
+    std::printf("    from a file (StdFileSource)   median %8.3f ms  (runs %.3f..%.3f ms)\n",
+                fromFile.median * 1e3, fromFile.fastest * 1e3, fromFile.slowest * 1e3);
+    std::printf("    from memory (MemorySource)    median %8.3f ms  (runs %.3f..%.3f ms)\n",
+                fromMemory.median * 1e3, fromMemory.fastest * 1e3, fromMemory.slowest * 1e3);
+}
+
+}  // namespace
+
+int main() {
+    std::printf("zuvo_bench: median of %d runs after one warm-up run\n", kRuns);
+    benchDecoding();
+    benchOpening();
+    return 0;
+}

@@ -1,0 +1,82 @@
+// A small streaming JSON writer for the command-line tools. Strings from
+// documents are byte strings in an ANSI code page, not UTF-8, so every byte
+// outside printable ASCII is written as \u00XX (the byte read as Latin-1):
+// the output is plain ASCII and valid JSON whatever the file holds.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+// The bytes as the contents of a JSON string (without the quotes).
+std::string jsonEscaped(const std::string& bytes);
+
+// The shortest decimal text that reads back as the same float; NaN and the
+// infinities, which JSON numbers cannot express, become the strings "NaN",
+// "Infinity" and "-Infinity" (quotes included).
+std::string jsonFloat(float value);
+
+class JsonWriter {
+  public:
+    // A block container puts each member on a line of its own; an inline one
+    // keeps itself and everything inside it on one line.
+    enum class Layout { Block, Inline };
+
+    explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+    void beginObject(Layout layout = Layout::Block) { open('{', layout); }
+    void endObject() { close('}'); }
+    void beginArray(Layout layout = Layout::Block) { open('[', layout); }
+    void endArray() { close(']'); }
+
+    // Member names are our own ASCII identifiers and are written as they are.
+    void key(const char* name);
+
+    void integer(int64_t value);
+    void real(float value);
+    void boolean(bool value);
+    void text(const std::string& bytes);
+    void null();
+
+    void integer(const char* name, int64_t value) {
+        key(name);
+        integer(value);
+    }
+    void real(const char* name, float value) {
+        key(name);
+        real(value);
+    }
+    void boolean(const char* name, bool value) {
+        key(name);
+        boolean(value);
+    }
+    void text(const char* name, const std::string& bytes) {
+        key(name);
+        text(bytes);
+    }
+    void null(const char* name) {
+        key(name);
+        null();
+    }
+
+  private:
+    struct Level {
+        Layout layout;
+        bool empty;
+    };
+
+    void open(char bracket, Layout layout);
+    void close(char bracket);
+    // Writes the separator and line break that go before a value or a key.
+    void separate();
+    void newLine(size_t depth);
+
+    std::ostream& out_;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+};
+
+}  // namespace zuvo
