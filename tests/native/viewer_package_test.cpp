@@ -7,12 +7,10 @@
 #include "format/document_writer.h"
 #include "format/std_file_access.h"
 #include "format/viewer_package.h"
-#include "tests/native/test_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace zuvo {
 namespace {
-
-using test::TempDir;
 
 std::vector<uint8_t> smallDocument() {
     DocumentWriter writer;
@@ -25,7 +23,7 @@ std::vector<uint8_t> smallDocument() {
 }
 
 struct PackageFixture {
-    TempDir dir;
+    TempFolder dir;
     std::string document = dir.file("doc.zuv");
     std::string stub = dir.file("stub.exe");
     std::string output = dir.file("out.exe");
@@ -35,8 +33,9 @@ struct PackageFixture {
     explicit PackageFixture(size_t stubSize = 93184) {
         stubBytes.resize(stubSize);
         for (size_t i = 0; i < stubSize; ++i) stubBytes[i] = static_cast<uint8_t>(i * 7);
-        test::writeFile(document, documentBytes);
-        test::writeFile(stub, stubBytes);
+        EXPECT_TRUE(dir.created());
+        EXPECT_TRUE(dir.write("doc.zuv", documentBytes));
+        EXPECT_TRUE(dir.write("stub.exe", stubBytes));
     }
 };
 
@@ -44,7 +43,7 @@ TEST(ViewerPackage, LayoutIsStubDocumentAndTrailer) {
     PackageFixture f;
     StdFileAccess files;
     ASSERT_EQ(writeViewerPackage(files, f.document, f.stub, f.output), kPackageWritten);
-    std::vector<uint8_t> package = test::readFile(f.output);
+    std::vector<uint8_t> package = readWholeFile(f.output);
     const size_t s = f.stubBytes.size(), d = f.documentBytes.size();
     ASSERT_EQ(package.size(), s + d + 21);
     EXPECT_TRUE(std::equal(f.stubBytes.begin(), f.stubBytes.end(), package.begin()));
@@ -78,10 +77,10 @@ TEST(ViewerPackage, LayoutIsStubDocumentAndTrailer) {
 
 TEST(ViewerPackage, ExistingOutputIsLeftUntouched) {
     PackageFixture f(100);
-    test::writeFile(f.output, {'k', 'e', 'e', 'p'});
+    ASSERT_TRUE(f.dir.write("out.exe", {'k', 'e', 'e', 'p'}));
     StdFileAccess files;
     EXPECT_EQ(writeViewerPackage(files, f.document, f.stub, f.output), kPackageOutputExists);
-    EXPECT_EQ(test::readFile(f.output), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_EQ(readWholeFile(f.output), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
 }
 
 TEST(ViewerPackage, MissingDocumentIsReportedBeforeAnythingIsCreated) {
@@ -89,7 +88,7 @@ TEST(ViewerPackage, MissingDocumentIsReportedBeforeAnythingIsCreated) {
     StdFileAccess files;
     EXPECT_EQ(writeViewerPackage(files, f.dir.file("absent.zuv"), f.stub, f.output),
               kPackageInputMissing);
-    EXPECT_FALSE(test::fileExists(f.output));
+    EXPECT_FALSE(regularFileExists(f.output));
     // A folder of the document's name is no document file either.
     EXPECT_EQ(writeViewerPackage(files, f.dir.path(), f.stub, f.output), kPackageInputMissing);
 }
@@ -150,7 +149,7 @@ TEST(ViewerPackage, FailuresAfterTheExistenceTests) {
         FailingFiles files(c.fail);
         EXPECT_EQ(writeViewerPackage(files, f.document, f.stub, f.output), c.status) << c.fail;
         // No partial or empty package is left behind.
-        EXPECT_FALSE(test::fileExists(f.output)) << c.fail;
+        EXPECT_FALSE(regularFileExists(f.output)) << c.fail;
         EXPECT_STRNE(packageStatusMessage(c.status), "");
     }
 }

@@ -8,7 +8,7 @@
 #include "format/std_file_access.h"
 #include "format/viewer_package.h"
 #include "tests/fuzz/json_syntax.h"
-#include "tests/native/test_files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/document_json.h"
 #include "tools/json_writer.h"
 #include "tools/zuvoinfo_command.h"
@@ -178,10 +178,11 @@ CommandRun runCommand(const std::vector<std::string>& args) {
 }
 
 TEST(ZuvoInfoCommand, ReportsUsageMissingFilesAndNonDocuments) {
-    test::TempDir dir;
+    TempFolder dir;
+    ASSERT_TRUE(dir.created());
     std::string missing = dir.file("missing.zuv");
     std::string text = dir.file("notes.txt");
-    test::writeFile(text, {'3', '0', '0', 'a', '\n'});
+    ASSERT_TRUE(dir.write("notes.txt", {'3', '0', '0', 'a', '\n'}));
 
     CommandRun noArgs = runCommand({});
     EXPECT_EQ(noArgs.status, kInfoUsage);
@@ -202,12 +203,13 @@ TEST(ZuvoInfoCommand, ReportsUsageMissingFilesAndNonDocuments) {
 }
 
 TEST(ZuvoInfoCommand, DescribesTheDocumentInsideASelfExtractingViewer) {
-    test::TempDir dir;
+    TempFolder dir;
+    ASSERT_TRUE(dir.created());
     DocumentWriter writer;
     writer.header().setTitle("Packed");
     writer.newPage();
-    test::writeFile(dir.file("doc.zuv"), writer.finish());
-    test::writeFile(dir.file("stub.exe"), std::vector<uint8_t>(1000, 'M'));
+    ASSERT_TRUE(dir.write("doc.zuv", writer.finish()));
+    ASSERT_TRUE(dir.write("stub.exe", std::vector<uint8_t>(1000, 'M')));
     StdFileAccess files;
     ASSERT_EQ(writeViewerPackage(files, dir.file("doc.zuv"), dir.file("stub.exe"),
                                  dir.file("packed.exe")),

@@ -9,7 +9,7 @@
 
 #include "format/document_writer.h"
 #include "format/viewer_package.h"
-#include "tests/wine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "viewer/win32/open_document.h"
 #include "viewer/win32/own_program_file.h"
 #include "win32/unique_handle.h"

@@ -12,7 +12,7 @@
 #include "format/document_header.h"
 #include "format/document_writer.h"
 #include "format/viewer_package.h"
-#include "tests/wine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_source.h"
 

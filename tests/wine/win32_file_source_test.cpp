@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/wine/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {

@@ -1,5 +1,6 @@
 // A folder of its own in the temporary directory for one test, removed with
-// everything in it when the test is done.
+// everything in it (read-only files included) when the test is done. Portable,
+// so the native tests and the Wine tests share it.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,7 @@ class TempFolder {
     bool created() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
     // The full name of an entry in the folder.
-    std::string file(const std::string& name) const { return path_ + "\\" + name; }
+    std::string file(const std::string& name) const;
     // Writes a whole file; false when it cannot be created or written.
     bool write(const std::string& name, const std::vector<uint8_t>& bytes) const;
 
@@ -28,5 +29,7 @@ class TempFolder {
 
 // Every byte of a file, or nothing when it cannot be read.
 std::vector<uint8_t> readWholeFile(const std::string& path);
+// True for a regular file (not a folder) of that name.
+bool regularFileExists(const std::string& path);
 
 }  // namespace zuvo
