@@ -16,8 +16,12 @@ int32_t roundHalfEven(double value) {
                                       : static_cast<int32_t>(floor + 1);
 }
 
-int32_t DeviceMapping::x(double inches) const { return roundHalfEven(width(inches) + offsetX); }
-int32_t DeviceMapping::y(double inches) const { return roundHalfEven(height(inches) + offsetY); }
+int32_t DeviceMapping::x(double inches) const {
+    return roundHalfEven(width(inches) + offsetX);
+}
+int32_t DeviceMapping::y(double inches) const {
+    return roundHalfEven(height(inches) + offsetY);
+}
 
 int32_t DeviceMapping::xLess(double inches, double shift) const {
     return roundHalfEven(width(inches) + offsetX - shift);

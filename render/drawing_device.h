@@ -42,7 +42,7 @@ struct DeviceRect {
 enum class TextAlign { LeftTop, CentreTop, RightTop };
 
 class DrawingDevice {
-public:
+  public:
     virtual ~DrawingDevice() = default;
 
     virtual DeviceObject createFont(const LogicalFont& font) = 0;

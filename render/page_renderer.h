@@ -43,7 +43,7 @@ struct PageGeometry {
 
 // The renderer's way back to the program that calls it.
 class RenderHost {
-public:
+  public:
     virtual ~RenderHost() = default;
     // Screen path: the page is about to be drawn; store its geometry and lay
     // the page view out for its size (which may change the zoom).

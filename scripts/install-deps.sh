@@ -18,6 +18,7 @@ packages=(
     wine wine32:i386 xvfb xauth              # running them
     fonts-liberation                         # metric-compatible Arial, Times New Roman, Courier New
     cups printer-driver-cups-pdf libcups2:i386 poppler-utils  # printing into checked PDFs
+    mupdf-tools                              # mutool draw, the renderer benchmark's yardstick
     googletest
     procps                                   # pgrep, used by scripts/with-wine.sh
 )

@@ -4,6 +4,7 @@
 #include "viewer/core/command_line.h"
 #include "viewer/core/delete_on_close.h"
 #include "viewer/core/message_texts.h"
+#include "viewer/win32/draw_page.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/open_dialog.h"
 #include "viewer/win32/own_program_file.h"
@@ -72,8 +73,12 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     // Still to come, in this order: the option records (not in build mode), the
     // interface texts, the password dialog (a refused password goes straight to
     // closeAndMaybeDelete), clearing fax, mail and save for a package or a
-    // saved copy, loading the page table, bookmarks and window resources, then
-    // print, e-mail, fax or the main window, and releasing those resources.
+    // saved copy.
+
+    // Window start-up: the renderer's start-up values come first. Loading the
+    // page table, bookmarks and window resources, then print, e-mail, fax or
+    // the main window, and releasing those resources are still to come.
+    InitViewerRendering();
 
     closeAndMaybeDelete(state);
     return kViewerEnded;

@@ -5,8 +5,11 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
+#include "render/page_renderer.h"
 #include "viewer/core/command_line.h"
 #include "viewer/win32/open_document.h"
 
@@ -28,10 +31,38 @@ struct WindowState {
     HWND faxDialog = nullptr;
 };
 
+// The page view's zoom and what the renderer tells it about the page last
+// drawn on the screen.
+struct PageViewState {
+    double zoom = 1.0;  // 1.0 = 100 %; printing holds it at 1.0 for a job
+    PageGeometry geometry;
+    // The screen's pixels per inch: the start-up values, renewed from the
+    // desktop whenever a page is drawn on the screen.
+    int32_t screenResolutionX = 96;
+    int32_t screenResolutionY = 96;
+    // Lays the page view out for geometry's page size (which may change the
+    // zoom); set by the page view while it exists.
+    std::function<void()> layOut;
+};
+
+// Start-up values of rendering besides the screen's resolution.
+struct RenderingState {
+    char decimalSeparator = '.';
+};
+
+// Interface texts handed over by the pages' interface-text records, by
+// number, for the interface text table to take up.
+struct InterfaceTextState {
+    std::map<int16_t, std::string> fromPages;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
     WindowState windows;
+    RenderingState rendering;
+    PageViewState pageView;
+    InterfaceTextState interfaceTexts;
 };
 
 ViewerState& viewerState();

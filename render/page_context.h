@@ -1,0 +1,50 @@
+// What one drawing call hands from record to record: the device, the mapping
+// in force, the text state, and the objects created for this call beside the
+// device's own ones that replaced them. Made afresh for every call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/device_mapping.h"
+#include "render/drawing_device.h"
+#include "render/page_renderer.h"
+
+namespace zuvo {
+
+// The current font as the records describe it.
+struct TextState {
+    std::string face = "Arial";
+    int16_t style = 0;
+    float size = 0;  // points
+    uint32_t colour = 0;
+};
+
+// One object of each kind the page keeps selected.
+struct SelectedObjects {
+    DeviceObject font = 0;
+    DeviceObject pen = 0;
+    DeviceObject brush = 0;
+};
+
+struct PageContext {
+    PageContext(DrawingDevice& d, RenderHost& h, const RenderSettings& s, const RenderTarget& t)
+        : device(d), host(h), settings(s), printer(t.printer), page(t.page) {
+        mapping.resolutionX = t.resolutionX;
+        mapping.resolutionY = t.resolutionY;
+        mapping.offsetX = t.offsetX;
+        mapping.offsetY = t.offsetY;
+    }
+
+    DrawingDevice& device;
+    RenderHost& host;
+    const RenderSettings& settings;
+    bool printer;
+    int16_t page;
+    DeviceMapping mapping;  // zoom set once the page's zoom is known
+    TextState text;
+    SelectedObjects current;  // created for this call, deleted at its end
+    SelectedObjects own;      // the device's, selected back at the end
+};
+
+}  // namespace zuvo

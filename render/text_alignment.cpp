@@ -1,0 +1,44 @@
+#include "render/text_alignment.h"
+
+#include "format/document_header.h"
+#include "format/page_records.h"
+
+namespace zuvo {
+
+namespace {
+
+int32_t halfRoundedDown(int32_t width) {
+    return (width - (width < 0 ? 1 : 0)) / 2;
+}
+
+std::string withoutTrailingSpaces(std::string text) {
+    size_t last = text.find_last_not_of(' ');
+    text.erase(last == std::string::npos ? 0 : last + 1);
+    return text;
+}
+
+}  // namespace
+
+int32_t textShift(const std::string& text, int16_t alignment, char decimalSeparator,
+                  const TextWidthFn& widthOf) {
+    if (alignment != ZUVO_RIGHT && alignment != ZUVO_CENTER && alignment != ZUVO_DECIMAL) return 0;
+    const std::string trimmed = trimSpaces(text);
+    // The visible length is applied to the text as stored, leading spaces and all.
+    const int32_t width = widthOf(text.substr(0, trimmed.size()));
+    if (alignment == ZUVO_RIGHT) return width;
+    if (alignment == ZUVO_CENTER) return halfRoundedDown(width);
+
+    // The separator's place is counted in the stored text, its head taken from
+    // the trimmed one.
+    const size_t separator = text.find(decimalSeparator);
+    if (separator == std::string::npos || separator == 0) return width;
+    return widthOf(withoutTrailingSpaces(trimmed.substr(0, separator + 1)));
+}
+
+int32_t numberShift(int32_t width, int16_t alignment) {
+    if (alignment == ZUVO_RIGHT) return width;
+    if (alignment == ZUVO_CENTER) return halfRoundedDown(width);
+    return 0;
+}
+
+}  // namespace zuvo

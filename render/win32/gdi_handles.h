@@ -1,0 +1,66 @@
+// Owners of GDI handles and device contexts, in the style of
+// win32/unique_handle.h: each gives back what it holds exactly once.
+#pragma once
+
+#include <windows.h>
+
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+
+// Fonts, pens, brushes and bitmaps, once no device context holds them.
+struct GdiObjectTraits {
+    using Handle = HGDIOBJ;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DeleteObject(h) != FALSE; }
+};
+
+// Memory device contexts from CreateCompatibleDC and DCs from CreateDC.
+struct CreatedDcTraits {
+    using Handle = HDC;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DeleteDC(h) != FALSE; }
+};
+
+using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
+using UniqueCreatedDc = UniqueHandle<CreatedDcTraits>;
+
+// A window's device context (the whole screen's for no window), released
+// when it goes out of scope.
+class WindowDc {
+  public:
+    explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+  private:
+    HWND window_;
+    HDC dc_;
+};
+
+// Selects an object into a device context and puts the one it replaced
+// back when it goes out of scope.
+class ScopedSelection {
+  public:
+    ScopedSelection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+    ~ScopedSelection() {
+        if (ok()) SelectObject(dc_, previous_);
+    }
+    ScopedSelection(const ScopedSelection&) = delete;
+    ScopedSelection& operator=(const ScopedSelection&) = delete;
+
+    // SelectObject reports failure as null (HGDI_ERROR for regions only).
+    bool ok() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
+
+  private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace zuvo

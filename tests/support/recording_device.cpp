@@ -1,0 +1,241 @@
+#include "tests/support/recording_device.h"
+
+#include <stdexcept>
+
+namespace zuvo {
+
+RecordingDevice::RecordingDevice() {
+    for (ObjectKind kind : {ObjectKind::Font, ObjectKind::Pen, ObjectKind::Brush}) {
+        RecordedObject own;
+        own.kind = kind;
+        own.own = true;
+        DeviceObject id = add(own);
+        own_[kind] = id;
+        selected_[kind] = id;
+    }
+}
+
+std::vector<DeviceCall> RecordingDevice::callsOf(DeviceOp op) const {
+    std::vector<DeviceCall> found;
+    for (const DeviceCall& call : calls_) {
+        if (call.op == op) found.push_back(call);
+    }
+    return found;
+}
+
+const RecordedObject& RecordingDevice::object(DeviceObject id) const {
+    auto it = objects_.find(id);
+    if (it == objects_.end()) throw std::out_of_range("no such device object");
+    return it->second;
+}
+
+DeviceObject RecordingDevice::selected(ObjectKind kind) const {
+    auto it = selected_.find(kind);
+    return it == selected_.end() ? 0 : it->second;
+}
+
+DeviceObject RecordingDevice::ownObject(ObjectKind kind) const {
+    auto it = own_.find(kind);
+    return it == own_.end() ? 0 : it->second;
+}
+
+int RecordingDevice::liveCreatedObjects() const {
+    int live = 0;
+    for (const auto& entry : objects_) {
+        if (!entry.second.own && entry.second.deletions == 0) ++live;
+    }
+    return live;
+}
+
+bool RecordingDevice::restored() const {
+    for (ObjectKind kind : {ObjectKind::Font, ObjectKind::Pen, ObjectKind::Brush}) {
+        if (selected(kind) != ownObject(kind)) return false;
+    }
+    for (const auto& entry : objects_) {
+        if (!entry.second.own && entry.second.deletions != 1) return false;
+    }
+    return true;
+}
+
+DeviceObject RecordingDevice::add(RecordedObject object) {
+    DeviceObject id = nextId_++;
+    objects_[id] = object;
+    return id;
+}
+
+DeviceCall& RecordingDevice::record(DeviceOp op) {
+    DeviceCall call;
+    call.op = op;
+    call.font = selected(ObjectKind::Font);
+    call.pen = selected(ObjectKind::Pen);
+    call.brush = selected(ObjectKind::Brush);
+    call.textColour = textColour_;
+    call.textAlign = textAlign_;
+    calls_.push_back(call);
+    return calls_.back();
+}
+
+void RecordingDevice::fault(const std::string& what, DeviceObject id) {
+    faults_.push_back(what + " " + std::to_string(id));
+}
+
+DeviceObject RecordingDevice::createFont(const LogicalFont& font) {
+    RecordedObject created;
+    created.kind = ObjectKind::Font;
+    created.font = font;
+    DeviceObject id = add(created);
+    record(DeviceOp::CreateFont).object = id;
+    return id;
+}
+
+DeviceObject RecordingDevice::createPen(int32_t width, uint32_t colour) {
+    RecordedObject created;
+    created.kind = ObjectKind::Pen;
+    created.penWidth = width;
+    created.colour = colour;
+    DeviceObject id = add(created);
+    record(DeviceOp::CreatePen).object = id;
+    return id;
+}
+
+DeviceObject RecordingDevice::createSolidBrush(uint32_t colour) {
+    RecordedObject created;
+    created.kind = ObjectKind::Brush;
+    created.colour = colour;
+    DeviceObject id = add(created);
+    record(DeviceOp::CreateBrush).object = id;
+    return id;
+}
+
+DeviceObject RecordingDevice::select(DeviceObject id) {
+    record(DeviceOp::Select).object = id;
+    auto it = objects_.find(id);
+    if (it == objects_.end() || it->second.deletions > 0) {
+        fault("select of a missing or deleted object", id);
+        return 0;
+    }
+    if (it->second.kind == ObjectKind::Bitmap) {
+        fault("select of a bitmap", id);
+        return 0;
+    }
+    DeviceObject replaced = selected_[it->second.kind];
+    selected_[it->second.kind] = id;
+    return replaced;
+}
+
+void RecordingDevice::deleteObject(DeviceObject id) {
+    record(DeviceOp::Delete).object = id;
+    auto it = objects_.find(id);
+    if (it == objects_.end()) return fault("delete of an unknown object", id);
+    RecordedObject& target = it->second;
+    if (target.own) return fault("delete of the device's own object", id);
+    if (target.deletions > 0) fault("second delete", id);
+    if (target.kind != ObjectKind::Bitmap && selected(target.kind) == id)
+        fault("delete while selected", id);
+    ++target.deletions;
+}
+
+int32_t RecordingDevice::textWidth(const std::string& text) {
+    int32_t width = 0;
+    for (char c : text) width += c == ' ' ? spaceWidth : charWidth;
+    return width;
+}
+
+void RecordingDevice::setTextColour(uint32_t colour) {
+    record(DeviceOp::SetTextColour).colour = colour;
+    textColour_ = colour;
+}
+
+void RecordingDevice::setTransparentBackground() {
+    record(DeviceOp::SetTransparentBackground);
+}
+
+void RecordingDevice::setTextAlign(TextAlign align) {
+    record(DeviceOp::SetTextAlign).align = align;
+    textAlign_ = align;
+}
+
+void RecordingDevice::textOut(int32_t x, int32_t y, const std::string& text) {
+    DeviceCall& call = record(DeviceOp::TextOut);
+    call.x = x;
+    call.y = y;
+    call.text = text;
+}
+
+void RecordingDevice::clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,
+                                     const std::string& text) {
+    DeviceCall& call = record(DeviceOp::ClippedTextOut);
+    call.x = x;
+    call.y = y;
+    call.box = box;
+    call.text = text;
+}
+
+void RecordingDevice::moveTo(int32_t x, int32_t y) {
+    DeviceCall& call = record(DeviceOp::MoveTo);
+    call.x = x;
+    call.y = y;
+}
+
+void RecordingDevice::lineTo(int32_t x, int32_t y) {
+    DeviceCall& call = record(DeviceOp::LineTo);
+    call.x = x;
+    call.y = y;
+}
+
+void RecordingDevice::rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    DeviceCall& call = record(DeviceOp::Rectangle);
+    call.x = left;
+    call.y = top;
+    call.x2 = right;
+    call.y2 = bottom;
+}
+
+DeviceObject RecordingDevice::loadBitmapFile(const std::string& path, int32_t& width,
+                                             int32_t& height) {
+    bool loaded = false;
+    if (bitmapLoader) {
+        loaded = bitmapLoader(path, width, height);
+    } else if (auto it = bitmaps.find(path); it != bitmaps.end()) {
+        width = it->second.first;
+        height = it->second.second;
+        loaded = true;
+    }
+    DeviceObject id = 0;
+    if (loaded) {
+        RecordedObject bitmap;
+        bitmap.kind = ObjectKind::Bitmap;
+        id = add(bitmap);
+    }
+    DeviceCall& call = record(DeviceOp::LoadBitmap);
+    call.text = path;
+    call.object = id;
+    return id;
+}
+
+bool RecordingDevice::stretchBitmap(DeviceObject bitmap, int32_t left, int32_t top, int32_t width,
+                                    int32_t height, bool printerPath) {
+    DeviceCall& call = record(DeviceOp::StretchBitmap);
+    call.object = bitmap;
+    call.x = left;
+    call.y = top;
+    call.x2 = width;
+    call.y2 = height;
+    call.printerPath = printerPath;
+    auto it = objects_.find(bitmap);
+    if (it == objects_.end() || it->second.kind != ObjectKind::Bitmap || it->second.deletions > 0)
+        fault("stretch of a missing bitmap", bitmap);
+    return true;
+}
+
+bool RecordingDevice::resetDevice(const uint8_t* deviceMode, size_t size) {
+    record(DeviceOp::ResetDevice).block.assign(deviceMode, deviceMode + size);
+    return true;
+}
+
+bool RecordingDevice::startPage() {
+    record(DeviceOp::StartPage);
+    return true;
+}
+
+}  // namespace zuvo

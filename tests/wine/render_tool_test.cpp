@@ -1,0 +1,232 @@
+// zuvorender run as its own process, as people and scripts run it: the page
+// images it writes are what the renderer draws in process, and every
+// refusal is a message on standard error with a non-zero exit code.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "format/byte_cursor.h"
+#include "format/document_writer.h"
+#include "format/viewer_package.h"
+#include "render/win32/standalone_render_host.h"
+#include "tests/support/temp_folder.h"
+#include "tests/wine/render_canvas.h"
+#include "win32/unique_handle.h"
+#include "win32/win32_file_access.h"
+
+namespace zuvo {
+namespace {
+
+// The tool is built beside the tests: tools\ of the same build tree.
+std::string toolPath() {
+    char own[MAX_PATH + 1] = {};
+    std::string path(own, GetModuleFileNameA(nullptr, own, MAX_PATH));
+    size_t tests = path.rfind("\\tests\\wine\\");
+    if (tests == std::string::npos) return {};
+    return path.substr(0, tests) + "\\tools\\zuvorender.exe";
+}
+
+struct ToolRun {
+    DWORD exitCode = 0xFFFFFFFF;
+    std::string output;  // standard output and error together
+};
+
+ToolRun runTool(const TempFolder& folder, const std::string& arguments) {
+    ToolRun run;
+    const std::string outputFile = folder.file("tool-output.txt");
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    UniqueFileHandle output(CreateFileA(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                        &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output) return run;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = output.get();
+    startup.hStdError = output.get();
+    std::string commandLine = "\"" + toolPath() + "\" " + arguments;
+    std::vector<char> mutableLine(commandLine.begin(), commandLine.end());
+    mutableLine.push_back('\0');
+    PROCESS_INFORMATION started = {};
+    if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        folder.path().c_str(), &startup, &started))
+        return run;
+    UniqueKernelHandle process(started.hProcess);
+    UniqueKernelHandle thread(started.hThread);
+    if (WaitForSingleObject(process.get(), 120000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.get(), 1);
+        WaitForSingleObject(process.get(), 10000);
+        return run;
+    }
+    GetExitCodeProcess(process.get(), &run.exitCode);
+    output.reset();
+    std::vector<uint8_t> text = readWholeFile(outputFile);
+    run.output.assign(text.begin(), text.end());
+    return run;
+}
+
+struct BitmapFile {
+    int32_t width = 0;
+    int32_t height = 0;
+    int16_t bitsPerPixel = 0;
+    std::vector<uint8_t> bytes;
+    // Row y counted from the top; rows are stored bottom-up.
+    const uint8_t* row(int32_t y) const {
+        size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+        return bytes.data() + loadI32(bytes.data() + 10) + stride * (height - 1 - y);
+    }
+};
+
+BitmapFile readBitmap(const std::string& path) {
+    BitmapFile file;
+    file.bytes = readWholeFile(path);
+    if (file.bytes.size() < 54 || file.bytes[0] != 'B' || file.bytes[1] != 'M') return file;
+    file.width = loadI32(file.bytes.data() + 18);
+    file.height = loadI32(file.bytes.data() + 22);
+    file.bitsPerPixel = loadI16(file.bytes.data() + 28);
+    size_t stride = (static_cast<size_t>(file.width) * 3 + 3) / 4 * 4;
+    if (file.bytes.size() < 54 + stride * file.height) file.width = file.height = 0;
+    return file;
+}
+
+// The image holds exactly what the canvas shows.
+::testing::AssertionResult sameImage(const BitmapFile& image, const Canvas& canvas) {
+    if (image.width != canvas.width() || image.height != canvas.height())
+        return ::testing::AssertionFailure() << image.width << " x " << image.height << " against "
+                                             << canvas.width() << " x " << canvas.height();
+    for (int32_t y = 0; y < image.height; ++y)
+        if (std::memcmp(image.row(y), canvas.row(y), 3 * static_cast<size_t>(image.width)) != 0)
+            return ::testing::AssertionFailure() << "row " << y << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+void drawPageOne(DocumentWriter& w) {
+    w.rect(1, 1, 3, 2, 2, 0xE0E0E0, 0x800000);
+    w.font("Arial", 16, ZUVO_FONTBOLD, 0x0000FF);
+    w.text(4.25f, 1.2f, "Centred heading", ZUVO_CENTER);
+    w.line(1, 3, 7.5f, 3, 1);
+}
+
+void drawPageTwo(DocumentWriter& w) {
+    w.font("Times New Roman", 12);
+    w.text(10, 1, "1234.75", ZUVO_DECIMAL);
+    w.rect(0.5f, 0.5f, 11, 8, -1, 0xF0F0F0, 0);
+}
+
+std::vector<uint8_t> twoPageDocument() {
+    DocumentWriter writer;
+    writer.newPage();
+    drawPageOne(writer);
+    writer.newPage(9 /* A4 */, ZUVO_LANDSCAPE);
+    drawPageTwo(writer);
+    return writer.finish();
+}
+
+class Zuvorender : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.created());
+        ASSERT_TRUE(folder.write("two.zuv", twoPageDocument()));
+        ASSERT_TRUE(CreateDirectoryA(folder.file("out").c_str(), nullptr));
+        ASSERT_FALSE(toolPath().empty());
+    }
+
+    TempFolder folder;
+    StandaloneRenderHost host;
+};
+
+TEST_F(Zuvorender, WritesEachPageAsTheRendererDrawsIt) {
+    ToolRun run = runTool(folder, "two.zuv --out out");
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+
+    Canvas letter(816, 1056), a4Landscape(1123, 794);
+    ASSERT_TRUE(letter.ok() && a4Landscape.ok());
+    drawOn(letter, pageOf(drawPageOne), host);
+    drawOn(a4Landscape, pageOf(drawPageTwo, 9, ZUVO_LANDSCAPE), host);
+
+    BitmapFile first = readBitmap(folder.file("out\\page-1.bmp"));
+    BitmapFile second = readBitmap(folder.file("out\\page-2.bmp"));
+    EXPECT_EQ(first.bitsPerPixel, 24);
+    EXPECT_TRUE(sameImage(first, letter));
+    EXPECT_TRUE(sameImage(second, a4Landscape));
+}
+
+TEST_F(Zuvorender, DrawsAtTheResolutionTimesTheZoom) {
+    ToolRun run = runTool(folder, "two.zuv --pages 1 --dpi=48 --zoom 1.5 --out out");
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+    BitmapFile image = readBitmap(folder.file("out\\page-1.bmp"));
+    // 72 pixels per inch: letter is 612 x 792, the rectangle's fill inside
+    // (1, 1) to (3, 2) inches.
+    EXPECT_EQ(image.width, 612);
+    EXPECT_EQ(image.height, 792);
+    ASSERT_GT(image.height, 0);
+    const uint8_t* inside = image.row(100) + 3 * 150;
+    EXPECT_EQ(inside[0], 0xE0);
+    const uint8_t* outside = image.row(100) + 3 * 250;
+    EXPECT_EQ(outside[0], 0xFF);
+    EXPECT_FALSE(regularFileExists(folder.file("out\\page-2.bmp")));
+}
+
+TEST_F(Zuvorender, ReadsTheDocumentInsideASelfExtractingViewer) {
+    ASSERT_TRUE(folder.write("stub.exe", std::vector<uint8_t>(5000, 0x4D)));
+    Win32FileAccess files;
+    ASSERT_EQ(writeViewerPackage(files, folder.file("two.zuv"), folder.file("stub.exe"),
+                                 folder.file("package.exe")),
+              kPackageWritten);
+    ToolRun run = runTool(folder, "package.exe --pages 2-2 --out out");
+    ASSERT_EQ(run.exitCode, 0u) << run.output;
+
+    Canvas a4Landscape(1123, 794);
+    ASSERT_TRUE(a4Landscape.ok());
+    drawOn(a4Landscape, pageOf(drawPageTwo, 9, ZUVO_LANDSCAPE), host);
+    EXPECT_TRUE(sameImage(readBitmap(folder.file("out\\page-2.bmp")), a4Landscape));
+    EXPECT_FALSE(regularFileExists(folder.file("out\\page-1.bmp")));
+}
+
+TEST_F(Zuvorender, AnUnknownCodeIsReportedOnStandardError) {
+    DocumentWriter writer;
+    writer.newPage();
+    writer.rect(1, 1, 2, 2, 0, 0, 0);
+    writer.addRaw({99, 0});
+    ASSERT_TRUE(folder.write("odd.zuv", writer.finish()));
+    ToolRun run = runTool(folder, "odd.zuv --out out");
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_NE(run.output.find("page 1: unknown record code 99"), std::string::npos) << run.output;
+    EXPECT_TRUE(regularFileExists(folder.file("out\\page-1.bmp")));
+}
+
+struct Refusal {
+    const char* arguments;
+    DWORD exitCode;
+    const char* says;
+};
+
+TEST_F(Zuvorender, RefusesWithAMessageAndAnExitCode) {
+    ASSERT_TRUE(folder.write("notes.zuv", {'j', 'u', 's', 't', ' ', 't', 'e', 'x', 't'}));
+    const Refusal cases[] = {
+        {"", 2, "no document given"},
+        {"two.zuv", 2, "no output directory given"},
+        {"two.zuv --dpi abc --out out", 2, "--dpi wants a whole number"},
+        {"two.zuv --colour --out out", 2, "unknown option --colour"},
+        {"missing.zuv --out out", 1, "cannot find the document missing.zuv"},
+        {"notes.zuv --out out", 1, "notes.zuv is not a zuvo document"},
+        {"two.zuv --pages 2-3 --out out", 1,
+         "two.zuv: pages 2-3 asked for, but the document has 2 pages"},
+        {"two.zuv --out nowhere", 1, "the output directory nowhere does not exist"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ToolRun run = runTool(folder, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.output.find(std::string("zuvorender: ") + c.says), std::string::npos)
+            << run.output;
+    }
+    EXPECT_FALSE(regularFileExists(folder.file("out\\page-1.bmp")));
+}
+
+}  // namespace
+}  // namespace zuvo

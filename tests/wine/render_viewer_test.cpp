@@ -1,0 +1,202 @@
+// The viewer's DrawPage over its global state: the open document's page, the
+// page view's zoom and geometry, interface texts, and the message for a
+// record code it does not know (shown, read and closed by a watcher thread,
+// so that no message box stays up).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "format/document_writer.h"
+#include "render/unknown_code_message.h"
+#include "render/win32/standalone_render_host.h"
+#include "tests/support/temp_folder.h"
+#include "tests/wine/render_canvas.h"
+#include "viewer/win32/draw_page.h"
+#include "viewer/win32/open_document.h"
+#include "viewer/win32/viewer_state.h"
+
+namespace zuvo {
+namespace {
+
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kBlue = 0xFF0000;
+
+std::string windowText(HWND window) {
+    char text[4096] = {};
+    int length = GetWindowTextA(window, text, sizeof text);
+    return std::string(text, length > 0 ? length : 0);
+}
+
+std::string className(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// A message box this process shows: its caption and its longest static text.
+struct MessageBoxSeen {
+    HWND window = nullptr;
+    std::string caption;
+    std::string text;
+};
+
+BOOL CALLBACK findDialog(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
+        className(window) != "#32770")
+        return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+BOOL CALLBACK longestStatic(HWND child, LPARAM seen) {
+    auto* message = reinterpret_cast<MessageBoxSeen*>(seen);
+    if (className(child) == "Static") {
+        std::string text = windowText(child);
+        if (text.size() > message->text.size()) message->text = text;
+    }
+    return TRUE;
+}
+
+// Waits on its own thread for this process's message box, reads it and
+// presses OK. Stop it once the call under test has returned.
+class MessageBoxCloser {
+  public:
+    MessageBoxCloser() : thread_([this] { run(); }) {}
+    ~MessageBoxCloser() { stop(); }
+    void stop() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    const MessageBoxSeen& seen() const { return seen_; }
+    int boxes() const { return boxes_; }
+
+  private:
+    void run() {
+        while (!done_) {
+            HWND box = nullptr;
+            EnumWindows(findDialog, reinterpret_cast<LPARAM>(&box));
+            if (box != nullptr && box != seen_.window) {
+                seen_ = MessageBoxSeen{box, windowText(box), {}};
+                EnumChildWindows(box, longestStatic, reinterpret_cast<LPARAM>(&seen_));
+                ++boxes_;
+                PostMessageA(box, WM_COMMAND, IDOK, 0);
+            }
+            Sleep(50);
+        }
+    }
+
+    std::atomic<bool> done_{false};
+    MessageBoxSeen seen_;
+    int boxes_ = 0;
+    std::thread thread_;
+};
+
+class ViewerDrawPage : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.created());
+        ASSERT_TRUE(canvas.ok());
+    }
+    void TearDown() override {
+        ViewerState& state = viewerState();
+        closeDocument(state.document);
+        state.pageView = PageViewState();
+        state.interfaceTexts = InterfaceTextState();
+    }
+
+    void open(const std::vector<uint8_t>& document) {
+        ASSERT_TRUE(folder.write("page.zuv", document));
+        OpenDocument& open = viewerState().document;
+        ASSERT_TRUE(openDocument(open, folder.file("page.zuv"), 0));
+        open.headerValid = open.reader->readHeader();
+        ASSERT_TRUE(open.headerValid);
+        open.reader->fetchPageTable();
+    }
+
+    TempFolder folder;
+    Canvas canvas{1056, 816};
+};
+
+TEST_F(ViewerDrawPage, AnUnknownCodeIsToldOnceAndEndsThePage) {
+    DocumentWriter writer;
+    writer.header().setTitle("Quarterly figures");
+    // Paper 50 and source 0 are out of range: letter from the automatic bin.
+    writer.newPage(50, ZUVO_LANDSCAPE, 0);
+    writer.add(PageRecord{REC_WORD, WordRecord{20, "Seite"}});
+    writer.rect(1, 1, 2, 2, 0, kRed, kRed);
+    writer.addRaw({99, 0});
+    writer.rect(3, 1, 4, 2, 0, kBlue, kBlue);
+    open(writer.finish());
+
+    // The page view lays itself out for the page, here at half size.
+    PageViewState& view = viewerState().pageView;
+    int layOuts = 0;
+    view.layOut = [&] {
+        ++layOuts;
+        view.zoom = 0.5;
+    };
+
+    MessageBoxCloser closer;
+    DrawPage(1, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
+    closer.stop();
+
+    EXPECT_EQ(closer.boxes(), 1);
+    EXPECT_EQ(closer.seen().caption, "Quarterly figures");
+    EXPECT_EQ(closer.seen().text, unknownCodeMessage(kDownloadPageAddress));
+    EXPECT_NE(closer.seen().text.find("\rhttps://zuvo.example/download\r\r"), std::string::npos);
+
+    EXPECT_EQ(layOuts, 1);
+    EXPECT_TRUE(view.geometry.setup.landscape);
+    EXPECT_EQ(view.geometry.setup.paperSize, ZUVO_PAPER_LETTER);
+    EXPECT_EQ(view.geometry.setup.source, ZUVO_BIN_AUTO);
+    EXPECT_FLOAT_EQ(view.geometry.size.width, 11.0f);
+    EXPECT_FLOAT_EQ(view.geometry.size.height, 8.5f);
+    EXPECT_EQ(view.screenResolutionY, 96);
+    EXPECT_EQ(viewerState().interfaceTexts.fromPages.at(20), "Seite");
+
+    // Drawn at the zoom the layout chose; nothing after the unknown code.
+    EXPECT_EQ(canvas.pixel(70, 70), kRed);
+    EXPECT_EQ(canvas.pixel(150, 150), kWhite);
+    EXPECT_EQ(canvas.pixel(170, 70), kWhite);
+}
+
+TEST_F(ViewerDrawPage, PageNumbersAndCountComeFromTheDocument) {
+    DocumentWriter writer;
+    for (int page = 0; page < 3; ++page) {
+        writer.newPage();
+        writer.font("Arial", 20);
+        writer.add(PageRecord{REC_PAGENO, NumberRecord{1, 1, ZUVO_LEFT, 0}});
+        writer.add(PageRecord{REC_PAGECOUNT, NumberRecord{1, 2, ZUVO_LEFT, 0}});
+    }
+    open(writer.finish());
+
+    // The same digits drawn as plain text, for comparison.
+    auto expected = [](const std::string& number, const std::string& count) {
+        return pageOf([&](DocumentWriter& w) {
+            w.font("Arial", 20);
+            w.text(1, 1, number);
+            w.text(1, 2, count);
+        });
+    };
+    StandaloneRenderHost host;
+    Canvas reference(1056, 816);
+    ASSERT_TRUE(reference.ok());
+    drawOn(reference, expected("2", "3"), host);
+
+    MessageBoxCloser closer;
+    DrawPage(2, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
+    closer.stop();
+    EXPECT_EQ(closer.boxes(), 0);
+    EXPECT_TRUE(canvas.samePixels(reference));
+    EXPECT_FALSE(viewerState().pageView.geometry.setup.landscape);
+}
+
+}  // namespace
+}  // namespace zuvo

@@ -1,0 +1,96 @@
+#include "viewer/win32/draw_page.h"
+
+#include <string>
+#include <vector>
+
+#include "render/page_renderer.h"
+#include "render/startup_values.h"
+#include "render/unknown_code_message.h"
+#include "render/win32/gdi_device.h"
+#include "render/win32/rendering_startup.h"
+#include "render/win32/temp_directory.h"
+#include "viewer/win32/message_box.h"
+#include "viewer/win32/viewer_state.h"
+#include "win32/win32_file_access.h"
+
+namespace zuvo {
+
+namespace {
+
+// The renderer's way back into the viewer's state.
+class ViewerRenderHost : public RenderHost {
+  public:
+    explicit ViewerRenderHost(ViewerState& state) : state_(state) {}
+
+    void layOutForPage(const PageGeometry& geometry) override {
+        ApplyPageSetup(geometry.setup);
+        if (state_.pageView.layOut) state_.pageView.layOut();
+    }
+    double zoom() const override { return state_.pageView.zoom; }
+    void interfaceText(int16_t number, const std::string& text) override {
+        state_.interfaceTexts.fromPages[number] = text;
+    }
+    void unknownRecordCode(int16_t) override {
+        showMessage(unknownCodeMessage(kDownloadPageAddress));
+    }
+    FileAccess& files() override { return files_; }
+    std::string temporaryDirectory() override { return systemTempDirectory(); }
+
+  private:
+    ViewerState& state_;
+    Win32FileAccess files_;
+};
+
+}  // namespace
+
+void ApplyPageSetup(const PageSetup& setup) {
+    PageViewState& view = viewerState().pageView;
+    view.geometry = PageGeometry{setup, pageSizeInches(setup.paperSize, setup.landscape)};
+    ScreenResolution screen = desktopResolution();
+    view.screenResolutionX = screenResolutionOrDefault(screen.horizontal);
+    view.screenResolutionY = screenResolutionOrDefault(screen.vertical);
+}
+
+void InitViewerRendering() {
+    ViewerState& state = viewerState();
+    RenderingStartup values = InitRendering();
+    state.pageView.screenResolutionX = values.screen.horizontal;
+    state.pageView.screenResolutionY = values.screen.vertical;
+    state.rendering.decimalSeparator = values.decimalSeparator;
+}
+
+void DrawPage(int16_t page, HDC dc, int32_t resolutionX, int32_t resolutionY, int32_t offsetX,
+              int32_t offsetY, int16_t printerFlag, DEVMODEA* deviceMode, int32_t deviceModeSize) {
+    ViewerState& state = viewerState();
+
+    RenderSettings settings;
+    settings.decimalSeparator = state.rendering.decimalSeparator;
+    settings.screenResolutionY = state.pageView.screenResolutionY;
+    // A copy: the message box of an unknown code runs a message loop, and a
+    // page drawn from inside it would replace the document's page buffer.
+    std::vector<uint8_t> pageBytes;
+    if (state.document.isOpen()) {
+        DocumentReader& reader = *state.document.reader;
+        settings.viewFlags = reader.header().viewFlags();
+        settings.pageCount = reader.header().pageCount();
+        pageBytes = reader.currentPageBytes(page);
+    }
+
+    RenderTarget target;
+    target.page = page;
+    target.resolutionX = resolutionX;
+    target.resolutionY = resolutionY;
+    target.offsetX = offsetX;
+    target.offsetY = offsetY;
+    target.printer = printerFlag == 1;
+    if (target.printer && deviceMode != nullptr && deviceModeSize > 0) {
+        target.deviceMode = reinterpret_cast<uint8_t*>(deviceMode);
+        target.deviceModeSize = static_cast<size_t>(deviceModeSize);
+    }
+
+    GdiDevice device(dc, state.windows.mainWindow);
+    ViewerRenderHost host(state);
+    drawPage(device, pageBytes, target, settings, host);
+}
+
+}  // namespace zuvo
