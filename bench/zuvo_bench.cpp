@@ -2,7 +2,9 @@
 //  (a) decoding every record of a 10,000-page invoice, in MB/s, beside a
 //      plain memcpy of the same page bytes;
 //  (b) opening a 32,767-page document with 10,000 bookmarks from a file on
-//      disk (header, page table, bookmarks).
+//      disk (header, page table, bookmarks);
+//  (c) drawPage of a dense invoice page through a device that draws nothing:
+//      the renderer's own share of a page, without any platform drawing.
 // Each figure is the median of several runs. MB means 10^6 bytes.
 #include <algorithm>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "format/document_reader.h"
 #include "format/page_records.h"
 #include "format/std_file_access.h"
+#include "render/page_renderer.h"
 #include "tools/sample_documents.h"
 
 namespace {
@@ -158,11 +161,87 @@ void benchOpening() {
                 fromMemory.median * 1e3, fromMemory.fastest * 1e3, fromMemory.slowest * 1e3);
 }
 
+// Takes every call and draws nothing; text is 6 units a character.
+class NullDevice : public zuvo::DrawingDevice {
+  public:
+    zuvo::DeviceObject createFont(const zuvo::LogicalFont&) override { return ++next_; }
+    zuvo::DeviceObject createPen(int32_t, uint32_t) override { return ++next_; }
+    zuvo::DeviceObject createSolidBrush(uint32_t) override { return ++next_; }
+    zuvo::DeviceObject select(zuvo::DeviceObject) override { return 1; }
+    void deleteObject(zuvo::DeviceObject) override {}
+    int32_t textWidth(const std::string& text) override {
+        return 6 * static_cast<int32_t>(text.size());
+    }
+    zuvo::TextMetrics textMetrics() override { return {12, 2, 1}; }
+    void setTextColour(uint32_t) override {}
+    void setTransparentBackground() override {}
+    void setTextAlign(zuvo::TextAlign) override {}
+    void textOut(int32_t x, int32_t, const std::string&) override { gSink = gSink + x; }
+    void clippedTextOut(int32_t, int32_t, const zuvo::DeviceRect&, const std::string&) override {}
+    void moveTo(int32_t, int32_t) override {}
+    void lineTo(int32_t x, int32_t) override { gSink = gSink + x; }
+    void rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+    zuvo::DeviceObject loadBitmapFile(const std::string&, int32_t&, int32_t&) override { return 0; }
+    bool stretchBitmap(zuvo::DeviceObject, int32_t, int32_t, int32_t, int32_t, bool) override {
+        return false;
+    }
+    bool resetDevice(const uint8_t*, size_t) override { return true; }
+    bool startPage() override { return true; }
+
+  private:
+    zuvo::DeviceObject next_ = 100;
+};
+
+class BenchHost : public zuvo::RenderHost {
+  public:
+    void layOutForPage(const zuvo::PageGeometry&) override {}
+    double zoom() const override { return 1.0; }
+    void interfaceText(int16_t, const std::string&) override {}
+    void unknownRecordCode(int16_t) override {}
+    zuvo::FileAccess& files() override { return files_; }
+    std::string temporaryDirectory() override {
+        return std::filesystem::temp_directory_path().string();
+    }
+
+  private:
+    zuvo::StdFileAccess files_;
+};
+
+void benchDrawing() {
+    std::vector<uint8_t> document = zuvo::denseInvoiceDocument();
+    zuvo::MemorySource source(document);
+    zuvo::DocumentReader reader(source, 0);
+    reader.readHeader();
+    reader.fetchPageTable();
+    const std::vector<uint8_t> page = reader.fetchPage(1);
+    std::printf(
+        "(c) drawPage of a dense invoice page (%zu bytes) through a device that "
+        "draws nothing\n    (the embedded logo still goes through its temporary file):\n",
+        page.size());
+    for (int32_t dpi : {96, 300}) {
+        NullDevice device;
+        BenchHost host;
+        zuvo::RenderTarget target;
+        target.resolutionX = target.resolutionY = dpi;
+        zuvo::RenderSettings settings;
+        settings.pageCount = 1;
+        const int pagesPerRun = 200;
+        Timing t = measure([&] {
+            for (int i = 0; i < pagesPerRun; ++i)
+                zuvo::drawPage(device, page, target, settings, host);
+        });
+        double perPage = t.median / pagesPerRun;
+        std::printf("    %3d dpi   %8.1f us per page   %9.0f pages/s\n", dpi, perPage * 1e6,
+                    1 / perPage);
+    }
+}
+
 }  // namespace
 
 int main() {
     std::printf("zuvo_bench: median of %d runs after one warm-up run\n", kRuns);
     benchDecoding();
     benchOpening();
+    benchDrawing();
     return 0;
 }

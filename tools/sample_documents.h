@@ -16,6 +16,11 @@ namespace zuvo {
 // bookmark per page and mail options.
 std::vector<uint8_t> invoiceDocument(int32_t pages);
 
+// One dense A4 invoice page: letterhead with an embedded logo bitmap, a
+// twelve-row item table in four alignments, shaded bands, rules and totals.
+// The rendering benchmarks draw it.
+std::vector<uint8_t> denseInvoiceDocument();
+
 // A document of many short pages and many bookmarks, spread over the pages.
 std::vector<uint8_t> indexedDocument(int32_t pages, int32_t bookmarks);
 
