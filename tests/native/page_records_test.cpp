@@ -7,22 +7,10 @@
 #include "format/page_records.h"
 #include "format/paper.h"
 #include "format/record_builder.h"
+#include "tests/native/page_bytes.h"
 
 namespace zuvo {
 namespace {
-
-std::vector<uint8_t> pageOf(const std::vector<std::vector<uint8_t>>& records, int16_t paper = 1,
-                            int16_t orientation = 0, int16_t source = 7) {
-    RecordBuilder page;
-    page.i16(REC_NEWPAGE);
-    page.i16(paper);
-    page.i16(orientation);
-    page.i16(source);
-    page.zeros(4);
-    std::vector<uint8_t> bytes = page.take();
-    for (const auto& r : records) bytes.insert(bytes.end(), r.begin(), r.end());
-    return bytes;
-}
 
 std::vector<uint8_t> codeOnly(int16_t code) {
     RecordBuilder out;

@@ -15,6 +15,7 @@
 #include "format/record_builder.h"
 #include "format/std_file_access.h"
 #include "render/page_renderer.h"
+#include "tests/native/page_bytes.h"
 #include "tests/support/recording_device.h"
 
 namespace zuvo {
@@ -22,14 +23,9 @@ namespace zuvo {
 // A page: its opening record with the given setup, then the records.
 inline std::vector<uint8_t> pageBytes(const std::vector<PageRecord>& records, int16_t paper = 1,
                                       int16_t orientation = 0, int16_t source = 7) {
-    RecordBuilder page;
-    page.i16(REC_NEWPAGE);
-    page.i16(paper);
-    page.i16(orientation);
-    page.i16(source);
-    page.zeros(4);
-    for (const PageRecord& record : records) page.raw(encodeRecord(record));
-    return page.take();
+    std::vector<std::vector<uint8_t>> encoded;
+    for (const PageRecord& record : records) encoded.push_back(encodeRecord(record));
+    return pageOf(encoded, paper, orientation, source);
 }
 
 inline PageRecord textAt(float x, float y, const std::string& text, int16_t alignment = 0) {
