@@ -108,7 +108,7 @@ class ViewerDrawPage : public testing::Test {
         ViewerState& state = viewerState();
         closeDocument(state.document);
         state.pageView = PageViewState();
-        state.interfaceTexts = InterfaceTextState();
+        state.interfaceTexts = InterfaceTexts();
     }
 
     void open(const std::vector<uint8_t>& document) {
@@ -159,7 +159,7 @@ TEST_F(ViewerDrawPage, AnUnknownCodeIsToldOnceAndEndsThePage) {
     EXPECT_FLOAT_EQ(view.geometry.size.width, 11.0f);
     EXPECT_FLOAT_EQ(view.geometry.size.height, 8.5f);
     EXPECT_EQ(view.screenResolutionY, 96);
-    EXPECT_EQ(viewerState().interfaceTexts.fromPages.at(20), "Seite");
+    EXPECT_EQ(viewerState().interfaceTexts.interfaceText(20), "Seite");
 
     // Drawn at the zoom the layout chose; nothing after the unknown code.
     EXPECT_EQ(canvas.pixel(70, 70), kRed);

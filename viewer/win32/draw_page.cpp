@@ -28,7 +28,9 @@ class ViewerRenderHost : public RenderHost {
     }
     double zoom() const override { return state_.pageView.zoom; }
     void interfaceText(int16_t number, const std::string& text) override {
-        state_.interfaceTexts.fromPages[number] = text;
+        // What the change means for the menu and the zoom label is for the
+        // main window to act on once it exists.
+        state_.interfaceTexts.setInterfaceText(number, text);
     }
     void unknownRecordCode(int16_t) override {
         showMessage(unknownCodeMessage(kDownloadPageAddress));

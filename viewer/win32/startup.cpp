@@ -2,6 +2,7 @@
 
 #include "format/document_header.h"
 #include "viewer/core/command_line.h"
+#include "viewer/core/copy_commands.h"
 #include "viewer/core/delete_on_close.h"
 #include "viewer/core/message_texts.h"
 #include "viewer/win32/draw_page.h"
@@ -70,10 +71,18 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
         return kViewerStoppedAtStartup;
     }
 
-    // Still to come, in this order: the option records (not in build mode), the
-    // interface texts, the password dialog (a refused password goes straight to
-    // closeAndMaybeDelete), clearing fax, mail and save for a package or a
-    // saved copy.
+    DocumentReader& reader = *state.document.reader;
+    if (!startup.requests.buildMode) reader.readOptionRecords();
+    state.interfaceTexts.loadHeaderTexts(reader);
+
+    // The password dialog comes here; a refused password goes straight to
+    // closeAndMaybeDelete.
+
+    if (offersNoCopies(startup.selfExtracting(), reader.header().savedCopy())) {
+        reader.header().setFaxAllowed(0);
+        reader.header().setMailAllowed(0);
+        reader.header().setSaveAllowed(0);
+    }
 
     // Window start-up: the renderer's start-up values come first. Loading the
     // page table, bookmarks and window resources, then print, e-mail, fax or

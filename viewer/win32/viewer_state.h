@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "render/page_renderer.h"
 #include "viewer/core/command_line.h"
+#include "viewer/core/interface_texts.h"
 #include "viewer/win32/open_document.h"
 
 namespace zuvo {
@@ -50,19 +50,13 @@ struct RenderingState {
     char decimalSeparator = '.';
 };
 
-// Interface texts handed over by the pages' interface-text records, by
-// number, for the interface text table to take up.
-struct InterfaceTextState {
-    std::map<int16_t, std::string> fromPages;
-};
-
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
     WindowState windows;
     RenderingState rendering;
     PageViewState pageView;
-    InterfaceTextState interfaceTexts;
+    InterfaceTexts interfaceTexts;
 };
 
 ViewerState& viewerState();

@@ -1,0 +1,67 @@
+// The viewer's table of 26 interface texts: menu titles, toolbar tips, zoom
+// names, status bar and dialog words. A document can replace entries through
+// its header (read once at start-up) or through interface-text page records.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "format/document_header.h"
+#include "format/document_reader.h"
+
+namespace zuvo {
+
+constexpr int kInterfaceTextCount = 26;
+// Longest text a menu item or the zoom label is given.
+constexpr std::size_t kDisplayedTextMax = 199;
+
+// What the caller has to refresh on screen after an entry was set.
+enum class InterfaceTextEffect {
+    Ignored,           // number not handled: nothing changed
+    Restored,          // number 0: defaults and header texts back, screen untouched
+    StoredOnly,        // takes effect the next time its place is filled or shown
+    RetitleMenuBar,    // numbers 1 and 2: top-level menu at position number - 1
+    RetitleMenuItem,   // menu item interfaceTextCommand(number)
+    RetitleZoomLabel,  // number 10: the label in front of the zoom box
+};
+
+// Reads the header's text record for one of kHeaderTextIndexes, or nothing.
+using HeaderTextSource = std::function<std::optional<std::string>(int textIndex)>;
+
+class InterfaceTexts {
+  public:
+    // Built-in texts only.
+    InterfaceTexts();
+
+    // Start-up fill: built-in texts, then the header's records for its eight
+    // slots. They are kept so that number 0 can bring them back.
+    void loadHeaderTexts(const HeaderTextSource& source);
+    void loadHeaderTexts(const DocumentReader& reader);
+
+    // The only writer. Numbers 22 and 23 come from the header alone, so a page
+    // record cannot replace the password messages.
+    InterfaceTextEffect setInterfaceText(int number, const std::string& text);
+
+    // Entry 1 to 26; an empty text for any other number.
+    const std::string& interfaceText(int number) const;
+
+  private:
+    void restore();
+
+    std::array<std::string, kInterfaceTextCount> texts_;
+    std::array<std::optional<std::string>, kTextSlotCount> headerTexts_;
+};
+
+// The built-in text of entry 1 to 26; empty for any other number.
+const char* defaultInterfaceText(int number);
+
+// Menu command id retitled by entry number (3 to 9, 24 to 26), else 0.
+int interfaceTextCommand(int number);
+
+// A text as a menu item or the zoom label shows it: without surrounding
+// spaces, cut to kDisplayedTextMax characters.
+std::string displayedInterfaceText(const std::string& text);
+
+}  // namespace zuvo

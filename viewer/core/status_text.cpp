@@ -1,0 +1,42 @@
+#include "viewer/core/status_text.h"
+
+namespace zuvo {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    size_t begin = text.find_first_not_of(' ');
+    if (begin == std::string::npos) return std::string();
+    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
+}
+
+}  // namespace
+
+std::string pageBookmarkSummary(const std::vector<BookmarkEntry>& bookmarks, int32_t page) {
+    std::string first;
+    std::string last;
+    bool haveFirst = false;
+    bool haveLast = false;
+    for (const BookmarkEntry& bookmark : bookmarks) {
+        if (bookmark.page != page) continue;
+        std::string title = trimmed(bookmark.title);
+        if (!haveFirst) {
+            if (title.empty()) continue;
+            first = title;
+            haveFirst = true;
+        } else {
+            last = title;
+            haveLast = true;
+        }
+    }
+    if (!haveFirst) return std::string();
+    if (!haveLast || last.empty()) return first;
+    return first + " ... " + last;
+}
+
+std::string pageStatusText(const std::string& pageWord, const std::string& ofWord, int16_t current,
+                           int32_t pageCount, const std::string& summary) {
+    return pageWord + " " + std::to_string(current) + " " + ofWord + " " +
+           std::to_string(pageCount) + "       " + summary;
+}
+
+}  // namespace zuvo
