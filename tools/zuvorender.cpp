@@ -11,6 +11,7 @@
 #include "format/document_reader.h"
 #include "format/viewer_package.h"
 #include "render/page_renderer.h"
+#include "render/win32/dib_page.h"
 #include "render/win32/gdi_device.h"
 #include "render/win32/gdi_handles.h"
 #include "render/win32/rendering_startup.h"
@@ -38,65 +39,28 @@ bool isDirectory(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// A white 24-bit page image, bottom-up like the bitmap file, selected into
-// a memory device context of its own.
-class PageImage {
-  public:
-    bool create(const ImageSize& size) {
-        size_ = size;
-        dc_.reset(CreateCompatibleDC(nullptr));
-        if (!dc_) return false;
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = size.width;
-        info.bmiHeader.biHeight = size.height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 24;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        if (!bitmap_ || bits == nullptr) return false;
-        bits_ = static_cast<uint8_t*>(bits);
-        std::memset(bits_, 0xff, pixelBytes());
-        selection_ = std::make_unique<ScopedSelection>(dc_.get(), bitmap_.get());
-        return selection_->ok();
+bool writeAll(HANDLE file, const uint8_t* data, size_t size) {
+    DWORD done = 0;
+    return WriteFile(file, data, static_cast<DWORD>(size), &done, nullptr) &&
+           done == static_cast<DWORD>(size);
+}
+
+// Writes a page image as a bitmap file; a file that could not be written
+// whole is removed.
+bool writeBitmapFile(const DibPage& page, const std::string& path, int32_t dpi) {
+    bool written = false;
+    {
+        UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!file) return false;
+        std::vector<uint8_t> headers = bmpHeaders24(page.width(), page.height(), dpi);
+        written = writeAll(file.get(), headers.data(), headers.size()) &&
+                  writeAll(file.get(), page.bits(), page.pixelBytes());
+        written = file.reset() && written;
     }
-
-    HDC dc() const { return dc_.get(); }
-    size_t pixelBytes() const { return bmpRowStride(size_.width) * size_.height; }
-
-    // Writes the image as a bitmap file; a file that could not be written
-    // whole is removed.
-    bool write(const std::string& path, int32_t dpi) const {
-        GdiFlush();
-        bool written = false;
-        {
-            UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr,
-                                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!file) return false;
-            std::vector<uint8_t> headers = bmpHeaders24(size_.width, size_.height, dpi);
-            written = writeAll(file.get(), headers.data(), headers.size()) &&
-                      writeAll(file.get(), bits_, pixelBytes());
-            written = file.reset() && written;
-        }
-        if (!written) DeleteFileA(path.c_str());
-        return written;
-    }
-
-  private:
-    static bool writeAll(HANDLE file, const uint8_t* data, size_t size) {
-        DWORD done = 0;
-        return WriteFile(file, data, static_cast<DWORD>(size), &done, nullptr) &&
-               done == static_cast<DWORD>(size);
-    }
-
-    ImageSize size_;
-    UniqueCreatedDc dc_;
-    UniqueGdiObject bitmap_;
-    uint8_t* bits_ = nullptr;
-    // Declared last: the bitmap leaves the device context before either goes.
-    std::unique_ptr<ScopedSelection> selection_;
-};
+    if (!written) DeleteFileA(path.c_str());
+    return written;
+}
 
 int renderDocument(const RenderOptions& options) {
     if (!isDirectory(options.outputDirectory))
@@ -141,8 +105,8 @@ int renderDocument(const RenderOptions& options) {
             return fail("page " + std::to_string(page) +
                         " is too large at this resolution and zoom (at most " +
                         std::to_string(kMaxImagePixels) + " pixels)");
-        PageImage image;
-        if (!image.create(*size))
+        std::unique_ptr<DibPage> image = DibPage::create(size->width, size->height);
+        if (!image)
             return fail("page " + std::to_string(page) + ": cannot make a " +
                         std::to_string(size->width) + " x " + std::to_string(size->height) +
                         " image");
@@ -151,11 +115,11 @@ int renderDocument(const RenderOptions& options) {
         target.page = static_cast<int16_t>(page);
         target.resolutionX = options.dpi;
         target.resolutionY = options.dpi;
-        GdiDevice device(image.dc());
+        GdiDevice device(image->dc());
         drawPage(device, reader.fetchPage(page), target, settings, host);
 
         std::string path = pageImagePath(options.outputDirectory, page);
-        if (!image.write(path, options.dpi)) return fail("cannot write " + path);
+        if (!writeBitmapFile(*image, path, options.dpi)) return fail("cannot write " + path);
         std::printf("page %d: %s (%d x %d)\n", page, path.c_str(), size->width, size->height);
     }
     return kRendered;

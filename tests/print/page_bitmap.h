@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "render/win32/gdi_handles.h"
+#include "render/win32/dib_page.h"
 
 namespace zuvo {
 
@@ -22,25 +22,21 @@ class PageBitmap {
     // Null when the bitmap or its device context cannot be had.
     static std::unique_ptr<PageBitmap> create(int32_t width, int32_t height);
 
-    HDC dc() const { return dc_.get(); }
-    int32_t width() const { return width_; }
-    int32_t height() const { return height_; }
+    HDC dc() const { return page_->dc(); }
+    int32_t width() const { return page_->width(); }
+    int32_t height() const { return page_->height(); }
 
     // Paints the whole bitmap white, as the page view does before drawing.
-    void clear();
+    void clear() { page_->clear(); }
     // The pixel at (x, y), y counted from the top; black outside the bitmap.
     Rgb pixel(int32_t x, int32_t y) const;
     // Binary PPM (P6), top row first; false when the file cannot be written.
     bool writePpm(const std::string& path) const;
 
   private:
-    PageBitmap() = default;
+    explicit PageBitmap(std::unique_ptr<DibPage> page) : page_(std::move(page)) {}
 
-    int32_t width_ = 0, height_ = 0;
-    size_t stride_ = 0;
-    const uint8_t* bits_ = nullptr;  // bottom-up rows of blue, green, red
-    UniqueGdiObject bitmap_;
-    UniqueCreatedDc dc_;  // deleted before the bitmap it holds
+    std::unique_ptr<DibPage> page_;
 };
 
 }  // namespace zuvo

@@ -9,32 +9,10 @@
 namespace zuvo {
 
 Canvas::Canvas(int32_t width, int32_t height)
-    : width_(width), height_(height), stride_((static_cast<size_t>(width) * 3 + 3) / 4 * 4) {
-    dc_.reset(CreateCompatibleDC(nullptr));
-    if (!dc_) return;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: row 0 is the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!bitmap_ || bits == nullptr) return;
-    replaced_ = SelectObject(dc_.get(), bitmap_.get());
-    if (replaced_ == nullptr) return;
-    bits_ = static_cast<uint8_t*>(bits);
-    std::memset(bits_, 0xff, stride_ * height_);
-}
-
-Canvas::~Canvas() {
-    if (replaced_ != nullptr) SelectObject(dc_.get(), replaced_);
-}
+    : width_(width), height_(height), page_(DibPage::create(width, height)) {}
 
 const uint8_t* Canvas::row(int32_t y) const {
-    GdiFlush();
-    return bits_ + stride_ * y;
+    return page_->rowFromTop(y);
 }
 
 uint32_t Canvas::pixel(int32_t x, int32_t y) const {
@@ -67,8 +45,7 @@ int32_t Canvas::lastInkColumn(int32_t top, int32_t bottom) const {
 
 bool Canvas::samePixels(const Canvas& other) const {
     if (width_ != other.width_ || height_ != other.height_) return false;
-    GdiFlush();
-    return std::memcmp(bits_, other.bits_, stride_ * height_) == 0;
+    return std::memcmp(page_->bits(), other.page_->bits(), page_->pixelBytes()) == 0;
 }
 
 std::vector<uint8_t> pageOf(const std::function<void(DocumentWriter&)>& build, int16_t paperSize,

@@ -7,11 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "format/document_writer.h"
 #include "render/page_renderer.h"
-#include "render/win32/gdi_handles.h"
+#include "render/win32/dib_page.h"
 
 namespace zuvo {
 
@@ -20,12 +21,9 @@ constexpr uint32_t kWhite = 0xffffff;
 class Canvas {
   public:
     Canvas(int32_t width, int32_t height);
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
-    bool ok() const { return bits_ != nullptr; }
-    HDC dc() const { return dc_.get(); }
+    bool ok() const { return page_ != nullptr; }
+    HDC dc() const { return page_->dc(); }
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
 
@@ -44,11 +42,7 @@ class Canvas {
   private:
     int32_t width_;
     int32_t height_;
-    size_t stride_;
-    UniqueCreatedDc dc_;
-    UniqueGdiObject bitmap_;
-    HGDIOBJ replaced_ = nullptr;
-    uint8_t* bits_ = nullptr;
+    std::unique_ptr<DibPage> page_;
 };
 
 // The bytes of the one page a writer callback builds (a letter page unless

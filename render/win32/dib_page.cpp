@@ -1,0 +1,44 @@
+#include "render/win32/dib_page.h"
+
+#include <cstring>
+
+namespace zuvo {
+
+std::unique_ptr<DibPage> DibPage::create(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::unique_ptr<DibPage> page(new DibPage);
+    page->width_ = width;
+    page->height_ = height;
+    page->stride_ = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+
+    page->dc_.reset(CreateCompatibleDC(nullptr));
+    if (!page->dc_) return nullptr;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // bottom-up
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    page->bitmap_.reset(
+        CreateDIBSection(page->dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!page->bitmap_ || bits == nullptr) return nullptr;
+    page->bits_ = static_cast<uint8_t*>(bits);
+    page->selection_ = std::make_unique<ScopedSelection>(page->dc_.get(), page->bitmap_.get());
+    if (!page->selection_->ok()) return nullptr;
+    page->clear();
+    return page;
+}
+
+void DibPage::clear() {
+    GdiFlush();
+    std::memset(bits_, 0xff, pixelBytes());
+}
+
+const uint8_t* DibPage::bits() const {
+    GdiFlush();
+    return bits_;
+}
+
+}  // namespace zuvo
