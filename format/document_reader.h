@@ -57,6 +57,11 @@ class DocumentReader {
     const std::vector<uint8_t>& fetchPage(int32_t page);
     int32_t loadedPage() const { return loadedPage_; }
     const std::vector<uint8_t>& loadedPageBytes() const { return pageBytes_; }
+    // Lets go of the loaded page's bytes; the next fetch reads it again.
+    void forgetLoadedPage() {
+        pageBytes_ = std::vector<uint8_t>();
+        loadedPage_ = 0;
+    }
     // The loaded page's bytes when it is the one asked for, else fetchPage.
     const std::vector<uint8_t>& currentPageBytes(int32_t page);
     // Start and end (exclusive) positions of page i, or {0, 0} outside 1..pageCount.

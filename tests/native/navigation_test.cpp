@@ -62,7 +62,7 @@ TEST(BookmarkTargetPage, LimitedToTheDocument) {
 }
 
 TEST(PageBookmarkSummary, FirstAndLastNonBlankTitlesOfThePage) {
-    std::vector<BookmarkEntry> bookmarks = {
+    std::vector<Bookmark> bookmarks = {
         {1, "Intro"}, {2, " Alpha "}, {2, "Beta"}, {2, "Gamma  "}, {3, "Only"},
         {4, "Kept"},  {4, "   "},     {5, "  "},   {5, "Late"},    {6, " "},
         {7, "A"},     {8, "x"},       {7, "B"},

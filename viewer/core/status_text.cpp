@@ -11,12 +11,12 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string pageBookmarkSummary(const std::vector<BookmarkEntry>& bookmarks, int32_t page) {
+std::string pageBookmarkSummary(const std::vector<Bookmark>& bookmarks, int32_t page) {
     std::string first;
     std::string last;
     bool haveFirst = false;
     bool haveLast = false;
-    for (const BookmarkEntry& bookmark : bookmarks) {
+    for (const Bookmark& bookmark : bookmarks) {
         if (bookmark.page != page) continue;
         std::string title = trimmed(bookmark.title);
         if (!haveFirst) {

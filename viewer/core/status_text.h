@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "format/document_reader.h"
+
 namespace zuvo {
 
-struct BookmarkEntry {
-    int32_t page;
-    std::string title;
-};
-
 // First and last non-blank titles of the page's bookmarks.
-std::string pageBookmarkSummary(const std::vector<BookmarkEntry>& bookmarks, int32_t page);
+std::string pageBookmarkSummary(const std::vector<Bookmark>& bookmarks, int32_t page);
 
 // The words come from the interface texts ("Page", "of").
 std::string pageStatusText(const std::string& pageWord, const std::string& ofWord, int16_t current,

@@ -9,6 +9,7 @@
 #include "render/win32/gdi_device.h"
 #include "render/win32/rendering_startup.h"
 #include "render/win32/temp_directory.h"
+#include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/win32_file_access.h"
@@ -28,9 +29,8 @@ class ViewerRenderHost : public RenderHost {
     }
     double zoom() const override { return state_.pageView.zoom; }
     void interfaceText(int16_t number, const std::string& text) override {
-        // What the change means for the menu and the zoom label is for the
-        // main window to act on once it exists.
-        state_.interfaceTexts.setInterfaceText(number, text);
+        // A menu title or the zoom label changes on screen at once.
+        showInterfaceText(number, state_.interfaceTexts.setInterfaceText(number, text));
     }
     void unknownRecordCode(int16_t) override {
         showMessage(unknownCodeMessage(kDownloadPageAddress));

@@ -6,10 +6,12 @@
 #include "viewer/core/delete_on_close.h"
 #include "viewer/core/message_texts.h"
 #include "viewer/win32/draw_page.h"
+#include "viewer/win32/main_window.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/open_dialog.h"
 #include "viewer/win32/own_program_file.h"
 #include "viewer/win32/viewer_state.h"
+#include "viewer/win32/window_resources.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -84,10 +86,12 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
         reader.header().setSaveAllowed(0);
     }
 
-    // Window start-up: the renderer's start-up values come first. Loading the
-    // page table, bookmarks and window resources, then print, e-mail, fax or
-    // the main window, and releasing those resources are still to come.
-    InitViewerRendering();
+    startWindows(state);
+    // Printing, e-mail and fax requests are carried out without the main
+    // window; until they are, such a request ends the viewer here.
+    const RequestFlags& requests = startup.requests;
+    if (!requests.print && !requests.mail && !requests.fax) runMainWindow();
+    releaseWindowResources(state);
 
     closeAndMaybeDelete(state);
     return kViewerEnded;

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "render/page_renderer.h"
+#include "render/win32/gdi_handles.h"
 #include "viewer/core/command_line.h"
 #include "viewer/core/interface_texts.h"
 #include "viewer/win32/open_document.h"
+#include "viewer/win32/page_bitmap.h"
+#include "win32/user_handles.h"
 
 namespace zuvo {
 
@@ -22,6 +25,12 @@ struct StartupState {
     int64_t documentBase = 0;
     RequestFlags requests;
 
+    // Loaded with the window start-up, released when the window is gone.
+    UniqueGdiObject interfaceFont;
+    UniqueCursor magnifyCursor;
+    // Until the main window takes it over.
+    UniqueMenu mainMenu;
+
     bool selfExtracting() const { return documentBase > 0; }
 };
 
@@ -29,11 +38,30 @@ struct StartupState {
 struct WindowState {
     HWND mainWindow = nullptr;
     HWND faxDialog = nullptr;
+
+    // The main window's parts; they go with it.
+    HWND toolbar = nullptr;
+    HWND statusBar = nullptr;
+    HWND progressBar = nullptr;
+    HWND zoomLabel = nullptr;
+    HWND zoomBox = nullptr;
+    HWND indexBox = nullptr;
+    HWND pageArea = nullptr;
+    HWND verticalBar = nullptr;
+    HWND horizontalBar = nullptr;
+    // The toolbar's images, kept until the window is gone.
+    UniqueGdiObject toolbarBitmap;
+    // Whether the magnifier is the pointer now (the arrow at set-up).
+    bool magnifierShown = false;
+    // Where the page view draws pages, from set-up to closing.
+    PageBitmap pageBitmap;
 };
 
 // The page view's zoom and what the renderer tells it about the page last
 // drawn on the screen.
 struct PageViewState {
+    // 1-based; changed only by navigation, build messages and the jump dialog.
+    int16_t currentPage = 1;
     double zoom = 1.0;  // 1.0 = 100 %; printing holds it at 1.0 for a job
     PageGeometry geometry;
     // The screen's pixels per inch: the start-up values, renewed from the
@@ -43,6 +71,12 @@ struct PageViewState {
     // Lays the page view out for geometry's page size (which may change the
     // zoom); set by the page view while it exists.
     std::function<void()> layOut;
+
+    bool horizontalBarShown = false;
+    bool verticalBarShown = false;
+    // How many times a page was rendered into the page bitmap: painting and
+    // scrolling must not add to it.
+    long renderCount = 0;
 };
 
 // Start-up values of rendering besides the screen's resolution.

@@ -1,0 +1,76 @@
+#include "viewer/win32/menu_texts.h"
+
+#include <cstddef>
+
+#include "viewer/core/main_window_rules.h"
+#include "viewer/win32/viewer_state.h"
+
+namespace zuvo {
+
+namespace {
+
+// The size of the item description before the bitmap field, which every
+// version of the menu functions accepts.
+constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
+
+}  // namespace
+
+void setMenuText(HMENU menu, UINT item, const std::string& text, bool byPosition) {
+    if (menu == nullptr) return;
+    std::string shown = displayedInterfaceText(text);
+    MENUITEMINFOA info{};
+    info.cbSize = kMenuItemInfoSize;
+    info.fMask = MIIM_TYPE;
+    info.fType = MFT_STRING;
+    info.dwTypeData = &shown[0];
+    info.cch = static_cast<UINT>(shown.size());
+    SetMenuItemInfoA(menu, item, byPosition ? TRUE : FALSE, &info);
+}
+
+void setControlText(HWND window, const std::string& text) {
+    if (window != nullptr) SetWindowTextA(window, displayedInterfaceText(text).c_str());
+}
+
+void setMainMenuTexts(HMENU menu) {
+    const InterfaceTexts& texts = viewerState().interfaceTexts;
+    for (int number : {1, 2})
+        setMenuText(menu, static_cast<UINT>(number - 1), texts.interfaceText(number), true);
+    for (int number = 1; number <= kInterfaceTextCount; ++number) {
+        int command = interfaceTextCommand(number);
+        if (command != 0) setMenuText(menu, command, texts.interfaceText(number), false);
+    }
+}
+
+void showInterfaceText(int number, InterfaceTextEffect effect) {
+    const ViewerState& state = viewerState();
+    HWND window = state.windows.mainWindow;
+    if (window == nullptr) return;
+    const std::string& text = state.interfaceTexts.interfaceText(number);
+    switch (effect) {
+        case InterfaceTextEffect::RetitleMenuBar:
+            setMenuText(GetMenu(window), static_cast<UINT>(number - 1), text, true);
+            DrawMenuBar(window);
+            break;
+        case InterfaceTextEffect::RetitleMenuItem:
+            setMenuText(GetMenu(window), interfaceTextCommand(number), text, false);
+            break;
+        case InterfaceTextEffect::RetitleZoomLabel:
+            setControlText(state.windows.zoomLabel, text);
+            break;
+        default:
+            break;
+    }
+}
+
+void pruneMenu() {
+    const ViewerState& state = viewerState();
+    if (state.startup.requests.buildMode || !state.document.isOpen()) return;
+    HMENU menu = GetMenu(state.windows.mainWindow);
+    if (menu == nullptr) return;
+    const DocumentHeader& header = state.document.reader->header();
+    for (int command : prunedCommands(header.mailAllowed(), header.faxAllowed(),
+                                      header.saveAllowed(), state.startup.selfExtracting()))
+        DeleteMenu(menu, static_cast<UINT>(command), MF_BYCOMMAND);
+}
+
+}  // namespace zuvo

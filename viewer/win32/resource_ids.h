@@ -1,0 +1,40 @@
+// Ids of the viewer's resources, controls and commands. Plain macros, so
+// that the resource script can use them too.
+#pragma once
+
+// Main window controls
+#define IDC_ZOOM_LABEL 106
+#define IDC_ZOOM_BOX 107
+#define IDC_PAGE_AREA 108
+#define IDC_VERTICAL_BAR 109
+#define IDC_HORIZONTAL_BAR 110
+#define IDC_STATUS_BAR 111
+#define IDC_TOOLBAR 112
+#define IDC_INDEX_BOX 113
+
+// Menu commands
+#define IDM_PRINT 701
+#define IDM_CLOSE 702
+#define IDM_FIRST_PAGE 703
+#define IDM_PREVIOUS_PAGE 704
+#define IDM_NEXT_PAGE 705
+#define IDM_LAST_PAGE 706
+#define IDM_JUMP_TO_PAGE 707
+#define IDM_EMAIL 708
+#define IDM_FAX 709
+#define IDM_SAVE 710
+
+// Toolbar commands
+#define IDT_CLOSE 751
+#define IDT_FIRST_PAGE 752
+#define IDT_PREVIOUS_PAGE 753
+#define IDT_NEXT_PAGE 754
+#define IDT_LAST_PAGE 755
+#define IDT_JUMP_TO_PAGE 756
+#define IDT_PRINT 757
+#define IDT_EMAIL 758
+#define IDT_FAX 759
+#define IDT_SAVE 760
+
+// The toolbar's strip of ten 20 x 20 images
+#define IDB_TOOLBAR 501

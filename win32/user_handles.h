@@ -1,0 +1,29 @@
+// Owners of the window system's own objects: menus and cursors loaded from
+// resources, in the style of unique_handle.h.
+#pragma once
+
+#include <windows.h>
+
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+
+// A menu not attached to any window: one attached with SetMenu goes with
+// its window, so the owner lets go of it then (release()).
+struct MenuTraits {
+    using Handle = HMENU;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DestroyMenu(h) != FALSE; }
+};
+
+// Cursors from LoadImage without LR_SHARED.
+struct CursorTraits {
+    using Handle = HCURSOR;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DestroyCursor(h) != FALSE; }
+};
+
+using UniqueMenu = UniqueHandle<MenuTraits>;
+using UniqueCursor = UniqueHandle<CursorTraits>;
+
+}  // namespace zuvo
