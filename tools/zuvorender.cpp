@@ -16,7 +16,7 @@
 #include "render/win32/gdi_handles.h"
 #include "render/win32/rendering_startup.h"
 #include "render/win32/standalone_render_host.h"
-#include "tools/bmp_image.h"
+#include "tools/bitmap_file.h"
 #include "tools/zuvorender_options.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_access.h"
@@ -37,29 +37,6 @@ int fail(const std::string& message) {
 bool isDirectory(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool writeAll(HANDLE file, const uint8_t* data, size_t size) {
-    DWORD done = 0;
-    return WriteFile(file, data, static_cast<DWORD>(size), &done, nullptr) &&
-           done == static_cast<DWORD>(size);
-}
-
-// Writes a page image as a bitmap file; a file that could not be written
-// whole is removed.
-bool writeBitmapFile(const DibPage& page, const std::string& path, int32_t dpi) {
-    bool written = false;
-    {
-        UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (!file) return false;
-        std::vector<uint8_t> headers = bmpHeaders24(page.width(), page.height(), dpi);
-        written = writeAll(file.get(), headers.data(), headers.size()) &&
-                  writeAll(file.get(), page.bits(), page.pixelBytes());
-        written = file.reset() && written;
-    }
-    if (!written) DeleteFileA(path.c_str());
-    return written;
 }
 
 int renderDocument(const RenderOptions& options) {
