@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "format/password_cipher.h"
 #include "format/record_builder.h"
 
 namespace zuvo {
@@ -202,6 +203,15 @@ std::vector<uint8_t> DocumentWriter::finish() {
 
     std::copy(header_.bytes().begin(), header_.bytes().end(), body_.begin());
     return body_;
+}
+
+void DocumentWriter::password(const std::string& password) {
+    std::string kept = password.substr(0, kPasswordFieldSize);
+    std::array<uint8_t, kPasswordFieldSize> stored;
+    stored.fill(' ');
+    std::string enciphered = passwordCipher(kept, kept);
+    std::copy(enciphered.begin(), enciphered.end(), stored.begin());
+    header_.setPassword(static_cast<int16_t>(kept.size()), stored);
 }
 
 }  // namespace zuvo

@@ -42,6 +42,9 @@ class DocumentWriter {
     void bookmark(int16_t page, const std::string& title);
     void mailOptions(const MailOptions& options) { mail_ = options; }
     void faxOptions(const FaxOptions& options) { fax_ = options; }
+    // Protects the document with a password (enciphered in the header); at
+    // most the field's 20 bytes are kept, and an empty one removes it.
+    void password(const std::string& password);
     // A text the header itself carries (only the eight numbers with a slot).
     bool headerText(int textIndex, const std::string& text);
 

@@ -63,3 +63,36 @@ TEST(BuildingStatusText, ShowsTheCurrentPageAndThePageBeingBuilt) {
 
 }  // namespace
 }  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+TEST(FinishedPageView, ReloadsTheNewPageAndTheOneBefore) {
+    struct Case {
+        int16_t current;
+        int32_t built;
+        FinishedPageView view;
+    } cases[] = {
+        {1, 1, FinishedPageView::ReloadCurrent},  // the first page arrives
+        {7, 9, FinishedPageView::StatusOnly},     // page 9 leaves page 7 alone
+        {7, 8, FinishedPageView::ReloadCurrent},  // page 8 moves page 7's end
+        {7, 7, FinishedPageView::ReloadCurrent},
+        {0, 1, FinishedPageView::ShowFirstPage},  // "last page" before any page
+        {-4, 3, FinishedPageView::ShowFirstPage},
+        {0, 0, FinishedPageView::ReloadCurrent},
+        {2, 10, FinishedPageView::StatusOnly},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(finishedPageView(c.current, c.built), c.view) << c.current << "/" << c.built;
+}
+
+TEST(ProgressPosition, LimitedToTheBar) {
+    EXPECT_EQ(progressPosition("42"), 42);
+    EXPECT_EQ(progressPosition("150"), 100);
+    EXPECT_EQ(progressPosition("-5"), 0);
+    EXPECT_EQ(progressPosition("half"), 0);
+    EXPECT_EQ(progressPosition(" 99.9"), 99);
+}
+
+}  // namespace
+}  // namespace zuvo

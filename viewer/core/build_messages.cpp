@@ -1,5 +1,6 @@
 #include "viewer/core/build_messages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -38,6 +39,17 @@ int32_t readMessageNumber(const std::string& text) {
     if (!(whole > kLow)) return std::numeric_limits<int32_t>::min();
     if (!(whole < kHigh)) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(whole);
+}
+
+FinishedPageView finishedPageView(int16_t currentPage, int32_t builtPages) {
+    if (currentPage < 1 && builtPages > 0) return FinishedPageView::ShowFirstPage;
+    if (currentPage == builtPages || currentPage == static_cast<int64_t>(builtPages) - 1)
+        return FinishedPageView::ReloadCurrent;
+    return FinishedPageView::StatusOnly;
+}
+
+int progressPosition(const std::string& text) {
+    return std::clamp(readMessageNumber(text), 0, 100);
 }
 
 std::string buildingStatusText(int32_t currentPage, int32_t pageCount) {

@@ -37,6 +37,19 @@ std::string copyDataText(const void* data, size_t byteCount);
 // number and held within the 32-bit range.
 int32_t readMessageNumber(const std::string& text);
 
+// What a finished page means for the view, given the current page and the
+// pages finished now (the new one counted).
+enum class FinishedPageView {
+    ShowFirstPage,  // nothing was shown yet: page 1 is loaded and drawn
+    ReloadCurrent,  // the current page is the new one or the one before it,
+                    // whose end has just moved: loaded and drawn again
+    StatusOnly,     // only the status text and the buttons change
+};
+FinishedPageView finishedPageView(int16_t currentPage, int32_t builtPages);
+
+// The progress bar's position for a progress message's text: 0 to 100.
+int progressPosition(const std::string& text);
+
 // "<current> of ?  Building <pageCount + 1>".
 std::string buildingStatusText(int32_t currentPage, int32_t pageCount);
 

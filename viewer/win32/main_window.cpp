@@ -7,6 +7,7 @@
 
 #include "viewer/core/main_window_rules.h"
 #include "viewer/core/zoom.h"
+#include "viewer/win32/build_mode.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
@@ -86,7 +87,7 @@ void attachMenu(HWND window) {
 void setUp(HWND window) {
     ViewerState& state = viewerState();
     WindowState& windows = state.windows;
-    // In build mode the building application learns the window here.
+    announceViewer(window);
 
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     windows.mainWindow = window;
@@ -132,7 +133,7 @@ void closeWindow(HWND window) {
     ViewerState& state = viewerState();
     releasePageBitmap();
     if (state.document.isOpen()) state.document.reader->forgetLoadedPage();
-    // In build mode the building application is told of the closing here.
+    announceClosing();
     EndDialog(window, 0);
 }
 
@@ -179,9 +180,10 @@ void onCommand(HWND window, int id, int notification) {
         case IDT_CLOSE:
             SendMessageA(window, WM_CLOSE, 0, 0);
             return;
-        // Printing, e-mail, fax and saving (and their guard messages while a
-        // document is being built) are commands of their own.
         default:
+            // Printing, e-mail, fax and saving wait for the document to be
+            // complete.
+            if (refuseWhileBuilding(id)) return;
             runNavigationCommand(id);
             return;
     }
@@ -204,6 +206,9 @@ void runMainWindow() {
 extern "C" INT_PTR CALLBACK MAINDLGPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     using namespace zuvo;
     switch (message) {
+        case WM_COPYDATA:
+            onBuildMessage(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+            break;
         case WM_INITDIALOG:
             setUp(window);
             break;

@@ -17,6 +17,8 @@ struct OpenDocument {
     std::unique_ptr<DocumentReader> reader;
     // What readHeader said at start-up: only a valid document is ever deleted.
     bool headerValid = false;
+    // Pages the building application has announced as finished.
+    int32_t builtPages = 0;
 
     bool isOpen() const { return reader != nullptr; }
 };

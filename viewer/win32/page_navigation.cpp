@@ -4,8 +4,10 @@
 
 #include <commctrl.h>
 
+#include "viewer/core/build_messages.h"
 #include "viewer/core/navigation.h"
 #include "viewer/core/status_text.h"
+#include "viewer/win32/jump_dialog.h"
 #include "viewer/win32/page_view.h"
 #include "viewer/win32/resource_ids.h"
 #include "viewer/win32/viewer_state.h"
@@ -54,10 +56,12 @@ bool runNavigationCommand(int command) {
             moveTo(lastPage(pageCount()));
             return true;
         case IDM_JUMP_TO_PAGE:
-        case IDT_JUMP_TO_PAGE:
-            // The jump dialog asks for the page; until it exists the page
-            // stays as it is.
+        case IDT_JUMP_TO_PAGE: {
+            PageMove move = jumpToPage(current, showJumpDialog(), pageCount());
+            // Nothing is drawn when the page stays as it was.
+            if (move.renewAll) moveTo(move);
             return true;
+        }
         default:
             return false;
     }

@@ -12,6 +12,12 @@
 #define IDC_TOOLBAR 112
 #define IDC_INDEX_BOX 113
 
+// Controls of the password and jump dialogs
+#define IDC_DIALOG_ENTRY 101
+#define IDC_DIALOG_OK 102
+#define IDC_DIALOG_CANCEL 103
+#define IDC_DIALOG_PROMPT 104
+
 // Menu commands
 #define IDM_PRINT 701
 #define IDM_CLOSE 702

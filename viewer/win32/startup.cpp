@@ -10,6 +10,7 @@
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/open_dialog.h"
 #include "viewer/win32/own_program_file.h"
+#include "viewer/win32/password_dialog.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_resources.h"
 #include "win32/win32_file_access.h"
@@ -77,8 +78,11 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     if (!startup.requests.buildMode) reader.readOptionRecords();
     state.interfaceTexts.loadHeaderTexts(reader);
 
-    // The password dialog comes here; a refused password goes straight to
-    // closeAndMaybeDelete.
+    // A refused password ends the viewer without showing the document.
+    if (reader.header().passwordLength() > 0 && !showPasswordDialog()) {
+        closeAndMaybeDelete(state);
+        return kViewerEnded;
+    }
 
     if (offersNoCopies(startup.selfExtracting(), reader.header().savedCopy())) {
         reader.header().setFaxAllowed(0);

@@ -1,0 +1,71 @@
+#include "viewer/win32/jump_dialog.h"
+
+#include "viewer/core/jump_entry.h"
+#include "viewer/win32/menu_texts.h"
+#include "viewer/win32/resource_ids.h"
+#include "viewer/win32/viewer_state.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr char kJumpDialog[] = "DLG_JUMP";
+
+int32_t pageCount() {
+    const OpenDocument& document = viewerState().document;
+    return document.isOpen() ? document.reader->header().pageCount() : 0;
+}
+
+void setTexts(HWND dialog) {
+    const InterfaceTexts& texts = viewerState().interfaceTexts;
+    setControlText(dialog, texts.interfaceText(16));
+    SetDlgItemTextA(dialog, IDC_DIALOG_PROMPT,
+                    jumpPrompt(texts.interfaceText(17), pageCount()).c_str());
+    setControlText(GetDlgItem(dialog, IDC_DIALOG_CANCEL), texts.interfaceText(18));
+    setControlText(GetDlgItem(dialog, IDC_DIALOG_OK), texts.interfaceText(19));
+}
+
+// An entry outside the document is refused without a word.
+void takeEntry(HWND dialog) {
+    char entry[kJumpEntryMax + 1] = {};
+    GetDlgItemTextA(dialog, IDC_DIALOG_ENTRY, entry, sizeof entry);
+    if (std::optional<int16_t> page = jumpEntryPage(entry, pageCount())) {
+        viewerState().pageView.currentPage = *page;
+        EndDialog(dialog, 0);
+    }
+}
+
+}  // namespace
+
+int16_t showJumpDialog() {
+    ViewerState& state = viewerState();
+    DialogBoxParamA(state.startup.instance, kJumpDialog, state.windows.mainWindow, JUMPDLGPROC, 0);
+    return state.pageView.currentPage;
+}
+
+}  // namespace zuvo
+
+extern "C" INT_PTR CALLBACK JUMPDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    using namespace zuvo;
+    switch (message) {
+        case WM_INITDIALOG:
+            setTexts(dialog);
+            SetFocus(GetDlgItem(dialog, IDC_DIALOG_ENTRY));
+            break;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_DIALOG_OK:
+                    takeEntry(dialog);
+                    break;
+                case IDC_DIALOG_CANCEL:
+                case IDCANCEL:
+                    EndDialog(dialog, 0);
+                    break;
+            }
+            break;
+        case WM_CLOSE:
+            EndDialog(dialog, 0);
+            break;
+    }
+    return 0;
+}
