@@ -91,10 +91,16 @@ void fillDocumentIndex() {
         return;
     }
     ShowWindow(box, SW_SHOW);
+    // Thousands of entries: room for all at once, and no drawing in between.
+    size_t textBytes = 0;
+    for (const Bookmark& bookmark : bookmarks) textBytes += bookmark.title.size() + 1;
+    SendMessageA(box, CB_INITSTORAGE, bookmarks.size() + 1, textBytes + 64);
+    SendMessageA(box, WM_SETREDRAW, FALSE, 0);
     SendMessageA(box, CB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(state.interfaceTexts.interfaceText(13).c_str()));
     for (const Bookmark& bookmark : bookmarks)
         SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(bookmark.title.c_str()));
+    SendMessageA(box, WM_SETREDRAW, TRUE, 0);
     SendMessageA(box, CB_SETCURSEL, 0, 0);
 }
 
