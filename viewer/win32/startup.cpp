@@ -1,6 +1,8 @@
 #include "viewer/win32/startup.h"
 
 #include "format/document_header.h"
+#include "output/core/registration_texts.h"
+#include "output/win32/file_type_registry.h"
 #include "viewer/core/command_line.h"
 #include "viewer/core/copy_commands.h"
 #include "viewer/core/delete_on_close.h"
@@ -32,6 +34,26 @@ void closeAndMaybeDelete(ViewerState& state) {
     if (deleteFile) DeleteFileA(state.startup.documentName.c_str());
 }
 
+// The three registration switches do their work and end the viewer.
+bool runRegistrationSwitch(const std::string& line) {
+    switch (classifyRegistrationSwitch(line)) {
+        case RegistrationSwitch::kInstallVerbose:
+            showMessage(RegisterFileType(ownProgramPath()) ? kRegisteredMessage
+                                                           : kNotRegisteredAfterInstallMessage);
+            return true;
+        case RegistrationSwitch::kInstall:
+            RegisterFileType(ownProgramPath());
+            return true;
+        case RegistrationSwitch::kShowRegistration:
+            showMessage(IsFileTypeRegistered() ? registrySettingsText()
+                                               : kShowRegistrationNotRegistered);
+            return true;
+        case RegistrationSwitch::kNone:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 int runViewer(HINSTANCE instance, const std::string& commandLine) {
@@ -47,13 +69,14 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
         if (startup.documentName.empty()) return kViewerEnded;
     }
 
-    // Registration switches (classifyRegistrationSwitch) go here: they register
-    // the file type and end the viewer.
+    if (runRegistrationSwitch(startup.documentName)) return kViewerEnded;
 
     if (startup.selfExtracting()) {
         startup.documentName = selfExtractDocumentName(startup.documentName, ownProgramPath());
     }
-    // A plain viewer registers the file type here when it is missing.
+    // A plain viewer registers the file type when it is missing; a
+    // self-extracting one never touches the registry.
+    if (!startup.selfExtracting() && !IsFileTypeRegistered()) RegisterFileType(ownProgramPath());
 
     ViewerRequest request = parseRequest(startup.documentName, startup.selfExtracting());
     startup.requests = request.flags;

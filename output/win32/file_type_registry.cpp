@@ -1,0 +1,91 @@
+#include "output/win32/file_type_registry.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "output/core/registration_texts.h"
+
+namespace zuvo {
+
+namespace {
+
+// The key's default value; nothing when it is absent, not text, or longer
+// than the buffer it is read into.
+std::optional<std::string> readDefaultValue(HKEY key) {
+    char buffer[kRegistryValueBuffer] = {};
+    DWORD size = sizeof buffer;
+    DWORD type = 0;
+    if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
+    size = std::min<DWORD>(size, sizeof buffer);
+    std::string value(buffer, size);
+    return value.substr(0, value.find('\0'));
+}
+
+bool setDefaultValue(const std::string& path, const std::string& text) {
+    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, path));
+    if (!key) return false;
+    SetRegString(key.get(), nullptr, text);
+    return true;
+}
+
+std::string commandText(const std::string& path) {
+    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, path));
+    if (!key) return kCommandMissing;
+    return readDefaultValue(key.get()).value_or(kCommandUnreadable);
+}
+
+}  // namespace
+
+HKEY CreateRegKey(HKEY parent, const std::string& path) {
+    HKEY key = nullptr;
+    DWORD disposition = 0;
+    char emptyClass[] = "";
+    if (RegCreateKeyExA(parent, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS)
+        return nullptr;
+    return key;
+}
+
+void CloseRegKey(HKEY key) {
+    if (key != nullptr) RegCloseKey(key);
+}
+
+LONG SetRegString(HKEY key, const char* valueName, const std::string& text) {
+    DWORD size = text.empty() ? 0 : static_cast<DWORD>(text.size() + 1);
+    return RegSetValueExA(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                          size);
+}
+
+bool RegisterFileType(const std::string& programPath) {
+    const std::string open = openCommand(programPath);
+    const std::string print = printCommand(programPath);
+    const std::string typeName = kDocumentTypeName;
+    return setDefaultValue(kDocumentExtension, typeName) && setDefaultValue(typeName, typeName) &&
+           setDefaultValue(typeName + kOpenCommandKey, open) &&
+           setDefaultValue(typeName + kPrintCommandKey, print);
+}
+
+bool IsFileTypeRegistered() {
+    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension));
+    if (!key) return false;
+    std::optional<std::string> value = readDefaultValue(key.get());
+    return value && registersExtension(*value);
+}
+
+std::string registrySettingsText() {
+    std::optional<std::string> typeName;
+    {
+        UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension));
+        if (!key) return kNoExtensionEntryMessage;
+        typeName = readDefaultValue(key.get());
+    }
+    if (!typeName) return kExtensionUnreadableMessage;
+    if (!registersExtension(*typeName)) return kNoExtensionEntryMessage;
+    return registrationReport(*typeName, commandText(*typeName + kOpenCommandKey),
+                              commandText(*typeName + kPrintCommandKey));
+}
+
+}  // namespace zuvo

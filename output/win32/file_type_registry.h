@@ -1,0 +1,37 @@
+// Ties the .zuv extension to this program in the classes root of the
+// registry: opening a document starts the viewer with it, printing one
+// starts it with the print-all switch.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return RegCloseKey(h) == ERROR_SUCCESS; }
+};
+using UniqueRegKey = UniqueHandle<RegistryKeyTraits>;
+
+// Creates the key, or opens it when it exists, with full access; null when
+// neither works.
+HKEY CreateRegKey(HKEY parent, const std::string& path);
+void CloseRegKey(HKEY key);
+// A REG_SZ value, its NUL counted; an empty text is written with size 0.
+LONG SetRegString(HKEY key, const char* valueName, const std::string& text);
+
+// The four keys for programPath; false as soon as a key cannot be had
+// (what was written before stays).
+bool RegisterFileType(const std::string& programPath);
+// Whether .zuv has a non-blank default value. Looking creates an empty
+// .zuv key when there is none.
+bool IsFileTypeRegistered();
+// What -SHOWREG shows: the report, or why there is none.
+std::string registrySettingsText();
+
+}  // namespace zuvo
