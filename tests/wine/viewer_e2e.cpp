@@ -1,6 +1,7 @@
 // End-to-end cases of the viewer's start-up: each starts zuvo.exe as its own
-// process on files made here, answers whatever dialog it shows, and checks
-// what it showed, how it ended and which files are left.
+// process on files made here, answers whatever dialog it shows (or closes the
+// document's main window), and checks what it showed, how it ended and which
+// files are left.
 //
 //   zuvo_viewer_e2e <path of zuvo.exe> [case ...]   (no case: all of them)
 #include <windows.h>
@@ -28,14 +29,16 @@ constexpr char kNotADocument[] = "\rThis file isn't a zuvo document.";
 // Controls of the Explorer-style open dialog.
 constexpr int kFileNameField = 0x47C;
 constexpr int kReadOnlyBox = 0x410;
+constexpr int kCloseCommand = 702;
+constexpr char kDocumentTitle[] = "End-to-end document";
 
-enum class Shows { kNothing, kMessage, kOpenDialog };
+enum class Shows { kMessage, kOpenDialog, kMainWindow };
 
 // One run of the viewer: what to start and what must come of it.
 struct Scenario {
     std::string program;
     std::string arguments;
-    Shows shows = Shows::kNothing;
+    Shows shows = Shows::kMessage;
     std::string message;  // the message box text, for Shows::kMessage
     DWORD exitCode = 0;
     std::vector<std::string> presentAfterwards;
@@ -48,7 +51,7 @@ struct Scenario {
 
 std::vector<uint8_t> validDocument(bool deleteOnClose) {
     DocumentWriter writer;
-    writer.header().setTitle("End-to-end document");
+    writer.header().setTitle(kDocumentTitle);
     writer.header().setDeleteOnClose(deleteOnClose ? 1 : 0);
     writer.newPage();
     writer.font("Arial", 12);
@@ -87,10 +90,12 @@ Scenario expectOpenDialog(const std::string& program, const std::string& argumen
     return s;
 }
 
-Scenario expectQuietEnd(const std::string& program, const std::string& arguments) {
+// The document's main window, closed by the test; the viewer then ends with 0.
+Scenario expectMainWindow(const std::string& program, const std::string& arguments) {
     Scenario s;
     s.program = program;
     s.arguments = arguments;
+    s.shows = Shows::kMainWindow;
     return s;
 }
 
@@ -157,7 +162,7 @@ Scenario invalidWithDeleteMark(const TempFolder& folder, const std::string& view
 
 Scenario validDocumentKept(const TempFolder& folder, const std::string& viewer) {
     std::string name = folder.file("valid.zuv");
-    Scenario s = expectQuietEnd(viewer, name);
+    Scenario s = expectMainWindow(viewer, name);
     if (!folder.write("valid.zuv", validDocument(false))) s.setupError = "cannot write";
     s.presentAfterwards.push_back(name);
     return s;
@@ -165,7 +170,7 @@ Scenario validDocumentKept(const TempFolder& folder, const std::string& viewer) 
 
 Scenario deleteOnClose(const TempFolder& folder, const std::string& viewer) {
     std::string name = folder.file("delete me.zuv");
-    Scenario s = expectQuietEnd(viewer, name);
+    Scenario s = expectMainWindow(viewer, name);
     if (!folder.write("delete me.zuv", validDocument(true))) s.setupError = "cannot write";
     s.goneAfterwards.push_back(name);
     return s;
@@ -181,7 +186,7 @@ Scenario onlySpaces(const TempFolder&, const std::string& viewer) {
 
 Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& viewer) {
     std::string package = writePackage(folder, viewer, validDocument(true));
-    Scenario s = expectQuietEnd(package, "");
+    Scenario s = expectMainWindow(package, "");
     if (package.empty()) s.setupError = "cannot write the package";
     s.presentAfterwards.push_back(package);
     return s;
@@ -283,6 +288,26 @@ void checkOpenDialog(HWND dialog, Findings& findings) {
     ViewerProcess::press(dialog, IDCANCEL);
 }
 
+void closeMainWindow(ViewerProcess& viewer, DWORD timeout, Findings& findings) {
+    HWND window = viewer.waitForMainWindow(timeout);
+    if (window == nullptr) {
+        HWND dialog = viewer.waitForDialog(0);
+        if (dialog != nullptr) {
+            DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
+            findings.add("dialog \"" + seen.caption +
+                         "\" instead of the main window: " + visible(seen.text));
+            ViewerProcess::press(dialog, IDOK);
+        } else {
+            findings.add(viewer.waitForEnd(0) ? "ended without a main window"
+                                              : "no main window within the wait");
+        }
+        return;
+    }
+    std::string caption = ViewerProcess::windowText(window);
+    if (caption != kDocumentTitle) findings.add("main window caption \"" + caption + "\"");
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCloseCommand, 0), 0);
+}
+
 // Runs one scenario; returns the empty text on success, else what went wrong.
 std::string run(Scenario& s, const std::string& workingDirectory) {
     if (!s.setupError.empty()) return "setup: " + s.setupError;
@@ -291,20 +316,19 @@ std::string run(Scenario& s, const std::string& workingDirectory) {
         return "cannot start " + s.program + " (error " + std::to_string(GetLastError()) + ")";
     }
     DWORD timeout = stepTimeoutMs();
-    HWND dialog = viewer.waitForDialog(timeout);
     Findings findings;
-    if (s.shows == Shows::kNothing) {
-        if (dialog != nullptr) {
-            DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
-            findings.add("unexpected dialog \"" + seen.caption + "\": " + visible(seen.text));
-            ViewerProcess::press(dialog, IDOK);
-        }
-    } else if (dialog == nullptr) {
-        findings.add(viewer.waitForEnd(0) ? "ended without a dialog" : "no dialog within the wait");
-    } else if (s.shows == Shows::kMessage) {
-        checkMessageBox(dialog, s, findings);
+    if (s.shows == Shows::kMainWindow) {
+        closeMainWindow(viewer, timeout, findings);
     } else {
-        checkOpenDialog(dialog, findings);
+        HWND dialog = viewer.waitForDialog(timeout);
+        if (dialog == nullptr) {
+            findings.add(viewer.waitForEnd(0) ? "ended without a dialog"
+                                              : "no dialog within the wait");
+        } else if (s.shows == Shows::kMessage) {
+            checkMessageBox(dialog, s, findings);
+        } else {
+            checkOpenDialog(dialog, findings);
+        }
     }
     if (!viewer.waitForEnd(timeout)) {
         viewer.terminate();

@@ -9,10 +9,12 @@ namespace {
 // The message box keeps its text in a static control of this id.
 constexpr int kMessageTextId = 0xFFFF;
 constexpr DWORD kPollMs = 50;
+constexpr int kPageAreaId = 108;
 
 struct DialogSearch {
     DWORD processId;
     HWND found;
+    bool mainWindowOnly;
 };
 
 BOOL CALLBACK findProcessDialog(HWND window, LPARAM param) {
@@ -23,6 +25,7 @@ BOOL CALLBACK findProcessDialog(HWND window, LPARAM param) {
     char className[64] = {};
     GetClassNameA(window, className, sizeof className);
     if (std::string(className) != "#32770") return TRUE;
+    if (search->mainWindowOnly && GetDlgItem(window, kPageAreaId) == nullptr) return TRUE;
     search->found = window;
     return FALSE;
 }
@@ -54,9 +57,17 @@ bool ViewerProcess::start(const std::string& program, const std::string& argumen
 }
 
 HWND ViewerProcess::waitForDialog(DWORD timeoutMs) {
+    return waitForWindow(timeoutMs, false);
+}
+
+HWND ViewerProcess::waitForMainWindow(DWORD timeoutMs) {
+    return waitForWindow(timeoutMs, true);
+}
+
+HWND ViewerProcess::waitForWindow(DWORD timeoutMs, bool mainWindowOnly) {
     DWORD started = GetTickCount();
     for (;;) {
-        DialogSearch search = {processId_, nullptr};
+        DialogSearch search = {processId_, nullptr, mainWindowOnly};
         EnumWindows(findProcessDialog, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr) return search.found;
         if (WaitForSingleObject(process_.get(), kPollMs) == WAIT_OBJECT_0) return nullptr;

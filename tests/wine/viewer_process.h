@@ -29,10 +29,15 @@ class ViewerProcess {
     // The first visible top-level dialog of the process, or null when none
     // shows before the process ends or the wait runs out.
     HWND waitForDialog(DWORD timeoutMs);
+    // The document's main window: a visible top-level window of the process
+    // with the page area (message boxes have none); null as above.
+    HWND waitForMainWindow(DWORD timeoutMs);
     // True when the process ended within the wait.
     bool waitForEnd(DWORD timeoutMs);
     DWORD exitCode() const;
     void terminate();
+    HANDLE handle() const { return process_.get(); }
+    DWORD id() const { return processId_; }
 
     static DialogTexts messageBoxTexts(HWND dialog);
     static std::string windowText(HWND window);
@@ -41,6 +46,8 @@ class ViewerProcess {
     static void press(HWND dialog, int buttonId);
 
   private:
+    HWND waitForWindow(DWORD timeoutMs, bool mainWindowOnly);
+
     UniqueKernelHandle process_;
     DWORD processId_ = 0;
 };

@@ -1,0 +1,952 @@
+// End-to-end cases of the viewer's main window: each starts zuvo.exe as its
+// own process on a document written here, works the window as a person would
+// (commands, zoom box, index box, clicks, scroll bars, window size) and checks
+// what the window then shows. One viewer start per case; a case checks
+// everything that one document shows.
+//
+//   zuvo_viewer_window_e2e <path of zuvo.exe> [--screenshots <folder>] [case ...]
+//
+// Screenshots of the window go to the folder (default: "screenshots" next to
+// this program) as 24-bit BMP files.
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "format/document_writer.h"
+#include "format/viewer_package.h"
+#include "render/win32/gdi_handles.h"
+#include "tests/support/temp_folder.h"
+#include "tests/wine/main_window_driver.h"
+#include "tools/bitmap_file.h"
+#include "tools/window_capture.h"
+#include "win32/win32_file_access.h"
+
+namespace zuvo {
+namespace {
+
+const std::string kSevenSpaces(7, ' ');
+
+// What went wrong in one case, each finding separated by "; ".
+class Findings {
+  public:
+    void add(const std::string& finding) { text_ += (text_.empty() ? "" : "; ") + finding; }
+    const std::string& text() const { return text_; }
+    bool empty() const { return text_.empty(); }
+
+  private:
+    std::string text_;
+};
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : " | ") + part;
+    return out;
+}
+
+void expectText(Findings& f, const std::string& what, const std::string& seen,
+                const std::string& expected) {
+    if (seen != expected) f.add(what + " " + quoted(seen) + ", expected " + quoted(expected));
+}
+
+void expectNumber(Findings& f, const std::string& what, long seen, long expected) {
+    if (seen != expected) {
+        f.add(what + " " + std::to_string(seen) + ", expected " + std::to_string(expected));
+    }
+}
+
+void expectTrue(Findings& f, const std::string& what, bool holds) {
+    if (!holds) f.add(what);
+}
+
+struct Settings {
+    std::string viewer;
+    std::string screenshots;
+    DWORD stepTimeoutMs = 60000;
+};
+
+// One viewer on one document, for one case. A case that stops early leaves
+// its viewer to the driver, which ends it.
+class Session {
+  public:
+    Session(const Settings& settings, Findings& findings)
+        : settings_(settings), findings_(findings), driver_(settings.stepTimeoutMs) {}
+
+    // Writes the document, starts the viewer on it and gives the window a
+    // known size (without a window manager Wine may leave it at any size).
+    bool open(const std::vector<uint8_t>& document) {
+        if (!folder_.created() || !folder_.write("document.zuv", document)) {
+            findings_.add("cannot write the document");
+            return false;
+        }
+        return openProgram(settings_.viewer, folder_.file("document.zuv"));
+    }
+
+    bool openProgram(const std::string& program, const std::string& arguments) {
+        std::string error;
+        // The screen's pointer goes to a corner no window of ours reaches, so
+        // only the moves the cases send reach the window.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+        if (!driver_.start(program, arguments, folder_.path(), error)) {
+            findings_.add(error);
+            return false;
+        }
+        return resize(1000, 760);
+    }
+
+    const TempFolder& folder() const { return folder_; }
+    const std::string& viewer() const { return settings_.viewer; }
+    MainWindowDriver& driver() { return driver_; }
+
+    // The window as it is now; an empty state (and a finding) when it cannot
+    // be read.
+    WindowSnapshot look() {
+        WindowSnapshot seen;
+        std::string error;
+        if (!driver_.snapshot(seen, error)) findings_.add("snapshot: " + error);
+        return seen;
+    }
+
+    bool step(bool sent, const std::string& what) {
+        if (!sent) findings_.add("could not " + what);
+        return sent;
+    }
+    bool command(int id) { return step(driver_.command(id), "send command " + std::to_string(id)); }
+    bool resize(int width, int height) {
+        return step(driver_.resize(width, height),
+                    "resize to " + std::to_string(width) + "x" + std::to_string(height));
+    }
+
+    void close() { closeWith(WM_COMMAND, MAKEWPARAM(702, 0)); }
+    void closeWith(UINT message, WPARAM wParam) {
+        std::string error;
+        if (!driver_.closeWith(message, wParam, error)) findings_.add(error);
+    }
+
+  private:
+    const Settings& settings_;
+    Findings& findings_;
+    TempFolder folder_;
+    MainWindowDriver driver_;
+};
+
+// ---- What a window shows, as comparable text ----
+
+std::vector<std::string> menuTexts(const WindowSnapshot& s) {
+    std::vector<std::string> out;
+    for (const MenuPopup& popup : s.menu) {
+        std::string line = popup.text + ":";
+        for (const MenuItem& item : popup.items) {
+            line += item.separator ? " -" : " " + std::to_string(item.id) + " " + item.text;
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::string toolbarLayout(const WindowSnapshot& s) {
+    std::string out;
+    for (const ToolButton& b : s.buttons) {
+        out += (out.empty() ? "" : " ") + (b.separator ? std::string("-") : std::to_string(b.id));
+    }
+    return out;
+}
+
+std::string statusFor(int page, int count, const std::string& summary = "") {
+    return "Page " + std::to_string(page) + " of " + std::to_string(count) + kSevenSpaces + summary;
+}
+
+constexpr int kNavigationButtons[] = {752, 753, 754, 755};
+
+// "752+ 753- ..." for the four navigation buttons: + enabled, - disabled.
+std::string navigationState(const WindowSnapshot& s) {
+    std::string out;
+    for (int id : kNavigationButtons) {
+        const ToolButton* b = s.button(id);
+        out += (out.empty() ? "" : " ") + std::to_string(id) +
+               (b == nullptr ? "?"
+                : b->enabled ? "+"
+                             : "-");
+    }
+    return out;
+}
+
+std::string navigationExpected(bool firstPrevious, bool nextLast) {
+    const char* a = firstPrevious ? "+" : "-";
+    const char* b = nextLast ? "+" : "-";
+    return std::string("752") + a + " 753" + a + " 754" + b + " 755" + b;
+}
+
+// Tooltips of a button as the main window answers them: the text for an
+// enabled button, nothing for a disabled one, ANSI and wide alike.
+void expectTooltip(Findings& f, const WindowSnapshot& s, int id, const std::string& text) {
+    const ToolButton* b = s.button(id);
+    if (b == nullptr) {
+        f.add("no button " + std::to_string(id));
+        return;
+    }
+    std::string name = "tooltip of " + std::to_string(id);
+    if (!b->enabled) {
+        if (b->tip) f.add(name + " (disabled) is " + quoted(*b->tip));
+        if (b->tipWide) f.add("wide " + name + " (disabled) is " + quoted(*b->tipWide));
+        return;
+    }
+    if (!b->tip) {
+        f.add(name + " missing");
+    } else {
+        expectText(f, name, *b->tip, text);
+    }
+    if (!b->tipWide) {
+        f.add("wide " + name + " missing");
+    } else {
+        expectText(f, "wide " + name, *b->tipWide, text);
+    }
+}
+
+POINT centreOf(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+std::string rectText(const RECT& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) +
+           "," + std::to_string(r.bottom);
+}
+
+// The menu commands stay available whatever page is shown.
+void expectNoGrayedItems(Findings& f, const WindowSnapshot& s, const std::string& when) {
+    for (const MenuPopup& popup : s.menu) {
+        for (const MenuItem& item : popup.items) {
+            if (item.grayed) f.add(when + ": menu item " + std::to_string(item.id) + " grayed");
+        }
+    }
+}
+
+// Nearest whole number, halves to the even neighbour.
+long rnd(double v) {
+    return std::lround(std::nearbyint(v));
+}
+
+int screenPixelsPerInch(int axis) {
+    WindowDc screen(nullptr);
+    return screen ? GetDeviceCaps(screen.get(), axis) : 0;
+}
+
+long statusWidth(const WindowSnapshot& s) {
+    return s.statusRect.right - s.statusRect.left;
+}
+
+long fitWidthPercent(const WindowSnapshot& s, double pageWidthInches) {
+    return rnd(100.0 * (statusWidth(s) - 24) /
+               rnd(pageWidthInches * screenPixelsPerInch(LOGPIXELSX)));
+}
+
+long fitWindowPercent(const WindowSnapshot& s, double pageWidthInches, double pageHeightInches) {
+    long room = s.statusRect.top - s.toolbarRect.bottom - 36;
+    return std::min(fitWidthPercent(s, pageWidthInches),
+                    rnd(100.0 * room / rnd(pageHeightInches * screenPixelsPerInch(LOGPIXELSY))));
+}
+
+struct PageLayout {
+    RECT pageArea;
+    bool vertical;
+    bool horizontal;
+};
+
+// Where the page area and bars belong for a page at a zoom, from the status
+// bar and toolbar the window shows: centred across, 44 pixels from the top,
+// a bar where the page does not fit.
+PageLayout expectedLayout(const WindowSnapshot& s, double widthInches, double heightInches,
+                          long percent) {
+    double zoom = percent / 100.0;
+    long pw = rnd(widthInches * screenPixelsPerInch(LOGPIXELSX) * zoom);
+    long ph = rnd(heightInches * screenPixelsPerInch(LOGPIXELSY) * zoom);
+    PageLayout out = {};
+    long fw = statusWidth(s) - 24;
+    if (fw + 5 >= pw) {
+        fw = pw;
+    } else {
+        out.horizontal = true;
+    }
+    long fh = (s.statusRect.top - 12) - (s.toolbarRect.bottom + 12);
+    if (fh + 5 >= ph) {
+        fh = ph;
+    } else {
+        out.vertical = true;
+    }
+    long barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    if (out.vertical) fw -= barWidth;
+    if (out.horizontal) fh -= GetSystemMetrics(SM_CYHSCROLL);
+    long left = rnd((statusWidth(s) - 24 - fw) / 2.0);
+    if (out.vertical) left = rnd(left - barWidth / 2.0);
+    left += 12;
+    out.pageArea = {left, 44, left + fw, 44 + fh};
+    return out;
+}
+
+void expectPageLayout(Findings& f, const WindowSnapshot& s, double widthInches, double heightInches,
+                      long percent, const std::string& when) {
+    PageLayout expected = expectedLayout(s, widthInches, heightInches, percent);
+    expectText(f, when + ": page area", rectText(s.pageArea), rectText(expected.pageArea));
+    expectNumber(f, when + ": vertical bar shown", s.vertical.visible, expected.vertical);
+    expectNumber(f, when + ": horizontal bar shown", s.horizontal.visible, expected.horizontal);
+}
+
+// ---- Documents ----
+
+struct DocumentOptions {
+    std::string title = "Window test";
+    int pages = 1;
+    int16_t mail = 1, fax = 1, save = 1;
+    int32_t savedCopy = 0;
+    int32_t initialZoom = 0;
+};
+
+// Pages with some text and a coloured block near the top left corner (seen
+// at every zoom and scroll position 0).
+void addContent(DocumentWriter& writer, int page) {
+    writer.rect(0.5f, 0.5f, 3.0f, 2.0f, 1.0f, RGB(30, 60, 220), RGB(0, 0, 0));
+    writer.font("Arial", 24, ZUVO_FONTBOLD, RGB(200, 0, 0));
+    writer.text(0.7f, 2.6f, "Page " + std::to_string(page));
+}
+
+DocumentWriter writerFor(const DocumentOptions& o) {
+    DocumentWriter writer;
+    writer.header().setTitle(o.title);
+    writer.header().setMailAllowed(o.mail);
+    writer.header().setFaxAllowed(o.fax);
+    writer.header().setSaveAllowed(o.save);
+    writer.header().setSavedCopy(o.savedCopy);
+    writer.header().setInitialZoom(o.initialZoom);
+    for (int page = 1; page <= o.pages; ++page) {
+        writer.newPage();
+        addContent(writer, page);
+    }
+    return writer;
+}
+
+std::vector<uint8_t> document(const DocumentOptions& o) {
+    return writerFor(o).finish();
+}
+
+const std::vector<std::string> kFullMenu = {
+    "&File: 701 &Print 708 &E-Mail 709 Fa&x 710 &Save - 702 &Close",
+    "&Document: 703 &First Page 704 P&revious Page 705 &Next Page 706 &Last Page - 707 &Jump to "
+    "Page",
+};
+const std::vector<std::string> kZoomEntries = {"Fit Width", "Fit Window", "75%", "100%", "125%"};
+
+// ---- Cases ----
+
+void defaultTextsOnePage(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.title = "   Quarterly report  ";
+    if (!session.open(document(o))) return;
+    WindowSnapshot s = session.look();
+    expectText(f, "caption", s.caption, "Quarterly report");
+    expectText(f, "menu", joined(menuTexts(s)), joined(kFullMenu));
+    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 758 759 760");
+    expectText(f, "zoom label", s.zoomLabel, "Zoom");
+    expectText(f, "zoom entries", joined(s.zoom.entries), joined(kZoomEntries));
+    expectText(f, "zoom box", s.zoom.text, "Fit Width");
+    expectTrue(f, "zoom box not in the toolbar", s.zoom.inToolbar);
+    expectTrue(f, "index box shown for a document without bookmarks", !s.index.visible);
+    expectTrue(f, "progress bar shown", !s.progressVisible);
+    expectText(f, "status", s.status, statusFor(1, 1));
+    expectText(f, "navigation buttons", navigationState(s), navigationExpected(false, false));
+    const std::pair<int, const char*> tips[] = {
+        {751, "&Close"},        {752, ""},       {753, ""},        {754, ""},     {755, ""},
+        {756, "&Jump to Page"}, {757, "&Print"}, {758, "&E-Mail"}, {759, "Fa&x"}, {760, "&Save"},
+    };
+    for (const auto& [id, text] : tips) expectTooltip(f, s, id, text);
+
+    // Next and last lead nowhere on a one-page document.
+    for (int id : {705, 706, 754, 755}) {
+        if (!session.command(id)) return;
+        WindowSnapshot after = session.look();
+        std::string what = "after " + std::to_string(id) + ": ";
+        expectText(f, what + "status", after.status, statusFor(1, 1));
+        expectText(f, what + "navigation", navigationState(after),
+                   navigationExpected(false, false));
+    }
+    session.close();
+}
+
+void multiPageNavigation(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.pages = 5;
+    if (!session.open(document(o))) return;
+    WindowSnapshot s = session.look();
+    expectText(f, "status at start", s.status, statusFor(1, 5));
+    expectText(f, "navigation at start", navigationState(s), navigationExpected(false, true));
+    expectTrue(f, "index box shown for a document without bookmarks", !s.index.visible);
+    expectTooltip(f, s, 752, "");
+    expectTooltip(f, s, 753, "");
+    expectTooltip(f, s, 754, "&Next Page");
+    expectTooltip(f, s, 755, "&Last Page");
+
+    struct Step {
+        int command;
+        int page;
+    };
+    const Step steps[] = {
+        {705, 2}, {754, 3}, {706, 5}, {705, 5}, {754, 5}, {755, 5}, {704, 4}, {753, 3},
+        {703, 1}, {704, 1}, {753, 1}, {755, 5}, {752, 1}, {706, 5}, {703, 1},
+    };
+    for (const Step& step : steps) {
+        if (!session.command(step.command)) return;
+        s = session.look();
+        std::string what = "after " + std::to_string(step.command) + ": ";
+        expectText(f, what + "status", s.status, statusFor(step.page, 5));
+        expectText(f, what + "navigation", navigationState(s),
+                   navigationExpected(step.page > 1, step.page < 5));
+        expectNoGrayedItems(f, s, what);
+    }
+    if (!session.command(706)) return;
+    s = session.look();
+    expectTooltip(f, s, 752, "&First Page");
+    expectTooltip(f, s, 753, "P&revious Page");
+    expectTooltip(f, s, 754, "");
+    expectTooltip(f, s, 755, "");
+    session.close();
+}
+
+void zoomBoxAndClicks(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.initialZoom = kZoom100;
+    if (!session.open(document(o))) return;
+    MainWindowDriver& driver = session.driver();
+    WindowSnapshot s = session.look();
+    expectText(f, "zoom box at start", s.zoom.text, "100%");
+    expectText(f, "pointer at start", s.classCursor, "arrow");
+
+    enum Action { kType, kChoose, kLeftClick, kRightClick, kLeftOutside, kRightOutside };
+    struct Step {
+        Action action;
+        const char* typed;  // for kType
+        int entry;          // for kChoose
+        const char* shows;
+    };
+    const Step steps[] = {
+        {kLeftClick, "", 0, "120%"},
+        {kType, "100", 0, "100%"},
+        {kRightClick, "", 0, "80%"},
+        {kType, "300", 0, "125%"},
+        {kLeftClick, "", 0, "125%"},
+        {kType, "10", 0, "25%"},
+        {kRightClick, "", 0, "25%"},
+        {kType, "abc", 0, "100%"},
+        {kType, "12345", 0, "125%"},
+        {kType, "80abc", 0, "80%"},
+        {kLeftOutside, "", 0, "80%"},
+        {kRightOutside, "", 0, "80%"},
+        {kChoose, "", 2, "75%"},
+        {kLeftClick, "", 0, "90%"},
+        {kChoose, "", 4, "125%"},
+        {kChoose, "", 1, "Fit Window"},
+        {kChoose, "", 0, "Fit Width"},
+        {kChoose, "", 3, "100%"},
+        // Typing over a chosen entry replaces it.
+        {kType, "50", 0, "50%"},
+    };
+    for (const Step& step : steps) {
+        std::string what;
+        bool sent = false;
+        switch (step.action) {
+            case kType:
+                what = "type " + quoted(step.typed);
+                sent = driver.typeZoom(step.typed);
+                break;
+            case kChoose:
+                what = "choose entry " + std::to_string(step.entry);
+                sent = driver.chooseZoom(step.entry);
+                break;
+            case kLeftClick:
+            case kRightClick:
+                what = step.action == kLeftClick ? "left click on the page"
+                                                 : "right click on the page";
+                sent = driver.click(step.action == kLeftClick, centreOf(s.pageArea));
+                break;
+            case kLeftOutside:
+                what = "left click beside the page";
+                sent = driver.click(true, {s.pageArea.left - 10, centreOf(s.pageArea).y});
+                break;
+            case kRightOutside:
+                what = "right click above the page";
+                sent = driver.click(false, {centreOf(s.pageArea).x, s.pageArea.top - 10});
+                break;
+        }
+        if (!session.step(sent, what)) return;
+        s = session.look();
+        expectText(f, "zoom box after " + what, s.zoom.text, step.shows);
+        bool onPage = step.action == kLeftClick || step.action == kRightClick;
+        if (onPage) expectNumber(f, "zoom selection after " + what, s.zoom.selection, -1);
+        // The pointer turns into the magnifier over the page and back beside it.
+        if (onPage || step.action == kLeftOutside || step.action == kRightOutside) {
+            expectText(f, "pointer after " + what, s.classCursor, onPage ? "other" : "arrow");
+        }
+    }
+    session.close();
+}
+
+void interfaceTexts(Session& session, Findings& f) {
+    DocumentOptions o;
+    DocumentWriter writer = writerFor(o);
+    writer.headerText(11, "Ganze Seite");
+    writer.headerText(12, "Seitenbreite");
+    writer.newPage();
+    addContent(writer, 2);
+    writer.add(PageRecord{REC_WORD, WordRecord{9, "&Drucken"}});
+    writer.add(PageRecord{REC_WORD, WordRecord{26, "&Sichern"}});
+    if (!session.open(writer.finish())) return;
+    WindowSnapshot s = session.look();
+    expectText(f, "zoom entries", joined(s.zoom.entries),
+               joined({"Seitenbreite", "Ganze Seite", "75%", "100%", "125%"}));
+    expectText(f, "zoom box at start", s.zoom.text, "Seitenbreite");
+    expectText(f, "menu before page 2", joined(menuTexts(s)), joined(kFullMenu));
+    expectTooltip(f, s, 757, "&Print");
+    expectTooltip(f, s, 760, "&Save");
+
+    if (!session.step(session.driver().chooseZoom(1), "choose entry 1")) return;
+    s = session.look();
+    expectText(f, "zoom box after choosing entry 1", s.zoom.text, "Ganze Seite");
+
+    // Page 2 carries the new texts; they apply as soon as it is drawn and stay.
+    for (int id : {705, 703}) {
+        if (!session.command(id)) return;
+        s = session.look();
+        std::string what = "after " + std::to_string(id) + ": ";
+        const MenuItem* print = s.menuItem(701);
+        const MenuItem* save = s.menuItem(710);
+        expectText(f, what + "menu 701", print != nullptr ? print->text : "(none)", "&Drucken");
+        expectText(f, what + "menu 710", save != nullptr ? save->text : "(none)", "&Sichern");
+        expectTooltip(f, s, 757, "&Drucken");
+        expectTooltip(f, s, 760, "&Sichern");
+    }
+    session.close();
+}
+
+void expectWithheldOutput(Findings& f, const WindowSnapshot& s) {
+    expectText(f, "menu", joined(menuTexts(s)),
+               joined({"&File: 701 &Print - 702 &Close", kFullMenu[1]}));
+    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757");
+}
+
+void savedCopyWithholdsOutput(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.savedCopy = 1;
+    if (!session.open(document(o))) return;
+    expectWithheldOutput(f, session.look());
+    session.close();
+}
+
+void packageWithholdsOutput(Session& session, Findings& f) {
+    if (!session.folder().write("inside.zuv", document(DocumentOptions()))) {
+        f.add("cannot write the document");
+        return;
+    }
+    Win32FileAccess files;
+    std::string package = session.folder().file("package.exe");
+    if (writeViewerPackage(files, session.folder().file("inside.zuv"), session.viewer(), package) !=
+        0) {
+        f.add("cannot write the package");
+        return;
+    }
+    if (!session.openProgram(package, "")) return;
+    WindowSnapshot s = session.look();
+    expectText(f, "caption", s.caption, "Window test");
+    expectWithheldOutput(f, s);
+    session.close();
+}
+
+void faxWithoutMail(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.mail = 0;
+    o.fax = 2;
+    o.save = 0;
+    if (!session.open(document(o))) return;
+    WindowSnapshot s = session.look();
+    expectText(f, "menu", joined(menuTexts(s)),
+               joined({"&File: 701 &Print 709 Fa&x - 702 &Close", kFullMenu[1]}));
+    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 759");
+    expectTooltip(f, s, 759, "Fa&x");
+    session.close();
+}
+
+void documentIndex(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.pages = 4;
+    DocumentWriter writer = writerFor(o);
+    writer.bookmark(2, "Alpha");
+    writer.bookmark(3, "First");
+    writer.bookmark(3, "Second");
+    writer.bookmark(3, "Third");
+    writer.bookmark(9, "Beyond the end");
+    if (!session.open(writer.finish())) return;
+    WindowSnapshot s = session.look();
+    expectTrue(f, "index box hidden", s.index.visible);
+    expectTrue(f, "index box not in the toolbar", s.index.inToolbar);
+    expectText(
+        f, "index entries", joined(s.index.entries),
+        joined({"< Document Index >", "Alpha", "First", "Second", "Third", "Beyond the end"}));
+    expectNumber(f, "index selection at start", s.index.selection, 0);
+    expectText(f, "status at start", s.status, statusFor(1, 4));
+
+    struct Step {
+        int entry;
+        std::string status;
+    };
+    const Step steps[] = {
+        {1, statusFor(2, 4, "Alpha")},
+        {4, statusFor(3, 4, "First ... Third")},
+        {5, statusFor(4, 4)},  // a bookmark past the end leads to the last page
+        {0, statusFor(4, 4)},  // the first entry leads nowhere
+        {2, statusFor(3, 4, "First ... Third")},
+    };
+    for (const Step& step : steps) {
+        std::string what = "after choosing entry " + std::to_string(step.entry) + ": ";
+        if (!session.step(session.driver().chooseIndex(step.entry), what)) return;
+        s = session.look();
+        expectText(f, what + "status", s.status, step.status);
+        expectNumber(f, what + "index selection", s.index.selection, 0);
+    }
+    session.close();
+}
+
+// The status bar along the whole bottom edge, the page area between toolbar
+// and status bar.
+void expectLayout(Findings& f, const WindowSnapshot& s, const std::string& when) {
+    std::string what = when + ": ";
+    expectNumber(f, what + "status bar bottom", s.statusRect.bottom, s.client.bottom);
+    expectNumber(f, what + "status bar left", s.statusRect.left, 0);
+    expectNumber(f, what + "status bar right", s.statusRect.right, s.client.right);
+    expectTrue(f,
+               what + "page area " + rectText(s.pageArea) + " not between toolbar " +
+                   rectText(s.toolbarRect) + " and status bar " + rectText(s.statusRect),
+               s.pageArea.top >= s.toolbarRect.bottom && s.pageArea.bottom <= s.statusRect.top);
+}
+
+void layoutAndScrolling(Session& session, Findings& f) {
+    DocumentWriter writer;
+    writer.header().setTitle("Landscape");
+    writer.header().setInitialZoom(kZoom100);
+    writer.newPage(ZUVO_PAPER_LETTER, ZUVO_LANDSCAPE);
+    addContent(writer, 1);
+    if (!session.open(writer.finish())) return;
+    MainWindowDriver& driver = session.driver();
+
+    // 11 x 8.5 inches at 100% (1056 x 816 pixels at 96 per inch): the whole
+    // page, then the full width beside a vertical bar.
+    if (!session.resize(1260, 1000)) return;
+    WindowSnapshot s = session.look();
+    expectTrue(f, "scroll bars shown for a page that fits",
+               !s.vertical.visible && !s.horizontal.visible);
+    expectPageLayout(f, s, 11, 8.5, 100, "1260x1000");
+
+    if (!session.resize(1260, 700)) return;
+    s = session.look();
+    expectTrue(f, "fitting across only: vertical bar alone expected",
+               s.vertical.visible && !s.horizontal.visible);
+    expectPageLayout(f, s, 11, 8.5, 100, "1260x700");
+
+    if (!session.resize(800, 600)) return;
+    s = session.look();
+    expectLayout(f, s, "800x600");
+    expectTrue(f, "both bars expected at 800x600", s.vertical.visible && s.horizontal.visible);
+    expectNumber(f, "vertical bar left", s.vertical.rect.left, s.pageArea.right);
+    expectNumber(f, "horizontal bar top", s.horizontal.rect.top, s.pageArea.bottom);
+    for (const ScrollBarState* bar : {&s.vertical, &s.horizontal}) {
+        expectNumber(f, "bar range low", bar->low, 0);
+        expectNumber(f, "bar range high", bar->high, 100);
+    }
+
+    struct Step {
+        int request;
+        int thumb;
+        int position;
+    };
+    const Step steps[] = {
+        {SB_LINEDOWN, 0, 3},        {SB_PAGEDOWN, 0, 18},  {SB_LINEUP, 0, 15},
+        {SB_PAGEUP, 0, 0},          {SB_LINEUP, 0, 0},     {SB_THUMBTRACK, 50, 0},
+        {SB_THUMBPOSITION, 60, 60}, {SB_BOTTOM, 0, 60},    {SB_PAGEDOWN, 0, 75},
+        {SB_PAGEDOWN, 0, 90},       {SB_PAGEDOWN, 0, 100}, {SB_LINEDOWN, 0, 100},
+        {SB_THUMBPOSITION, 30, 30},
+    };
+    for (int barId : {kVerticalBarId, kHorizontalBarId}) {
+        std::string name = barId == kVerticalBarId ? "vertical" : "horizontal";
+        for (const Step& step : steps) {
+            std::string what = name + " request " + std::to_string(step.request) + "/" +
+                               std::to_string(step.thumb);
+            if (!session.step(driver.scroll(barId, step.request, step.thumb), what)) return;
+            s = session.look();
+            const ScrollBarState& bar = barId == kVerticalBarId ? s.vertical : s.horizontal;
+            expectNumber(f, "position after " + what, bar.position, step.position);
+        }
+    }
+
+    for (const SIZE size : {SIZE{900, 700}, SIZE{640, 480}, SIZE{800, 600}}) {
+        if (!session.resize(size.cx, size.cy)) return;
+        s = session.look();
+        std::string when = std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        expectLayout(f, s, when);
+        expectPageLayout(f, s, 11, 8.5, 100, when);
+    }
+
+    WindowSnapshot before = s;
+    if (!session.step(driver.show(SW_MINIMIZE), "minimise")) return;
+    s = session.look();
+    expectTrue(f, "not iconic after minimising", s.iconic);
+    if (!session.step(driver.show(SW_RESTORE), "restore")) return;
+    s = session.look();
+    expectTrue(f, "iconic after restoring", !s.iconic);
+    expectTrue(f, "hidden after restoring", s.visible);
+    expectText(f, "status after restoring", s.status, before.status);
+    expectText(f, "zoom box after restoring", s.zoom.text, before.zoom.text);
+    expectText(f, "page area after restoring", rectText(s.pageArea), rectText(before.pageArea));
+    expectLayout(f, s, "restored");
+
+    // A click moves both bars toward the clicked point (taken in the main
+    // window's client area), then zooms in; the new layout keeps the positions.
+    POINT at = centreOf(s.pageArea);
+    long pw = rnd(11.0 * screenPixelsPerInch(LOGPIXELSX));
+    long ph = rnd(8.5 * screenPixelsPerInch(LOGPIXELSY));
+    long ox = rnd(s.horizontal.position / 100.0 * (pw - (s.pageArea.right - s.pageArea.left)));
+    long oy = rnd(s.vertical.position / 100.0 * (ph - (s.pageArea.bottom - s.pageArea.top)));
+    long across = std::min(100L, std::max(0L, rnd((ox + at.x) * 100.0 / pw)));
+    long down = std::min(100L, std::max(0L, rnd((oy + at.y) * 100.0 / ph)));
+    if (!session.step(driver.click(true, at), "left click on the page")) return;
+    s = session.look();
+    expectText(f, "zoom box after the click", s.zoom.text, "120%");
+    expectNumber(f, "horizontal position after the click", s.horizontal.position, across);
+    expectNumber(f, "vertical position after the click", s.vertical.position, down);
+    expectPageLayout(f, s, 11, 8.5, 120, "after the click");
+    session.close();
+}
+
+void fitZoomsFollowTheWindow(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.initialZoom = kZoomFitWindow;
+    if (!session.open(document(o))) return;
+    // Letter portrait: 8.5 x 11 inches. The fit is taken anew at every size.
+    for (const SIZE size : {SIZE{1000, 760}, SIZE{1200, 980}, SIZE{600, 900}, SIZE{700, 420}}) {
+        if (!session.resize(size.cx, size.cy)) return;
+        WindowSnapshot s = session.look();
+        std::string when =
+            "Fit Window at " + std::to_string(size.cx) + "x" + std::to_string(size.cy);
+        expectText(f, when + ": zoom box", s.zoom.text, "Fit Window");
+        expectPageLayout(f, s, 8.5, 11, fitWindowPercent(s, 8.5, 11), when);
+    }
+    if (!session.resize(1000, 760) ||
+        !session.step(session.driver().chooseZoom(0), "choose Fit Width")) {
+        return;
+    }
+    WindowSnapshot s = session.look();
+    expectText(f, "zoom box at Fit Width", s.zoom.text, "Fit Width");
+    expectPageLayout(f, s, 8.5, 11, fitWidthPercent(s, 8.5), "Fit Width at 1000x760");
+    session.close();
+}
+
+// Enter and Escape (the dialog's default buttons) leave the window open; the
+// system menu's Close ends the viewer like the Close command.
+void closePaths(Session& session, Findings& f) {
+    if (!session.open(document(DocumentOptions()))) return;
+    MainWindowDriver& driver = session.driver();
+    for (int id : {IDOK, IDCANCEL}) {
+        std::string what = "command " + std::to_string(id);
+        if (!session.step(driver.command(id), what)) return;
+        if (!driver.windowAlive()) {
+            f.add("window gone after " + what);
+            return;
+        }
+    }
+    WindowSnapshot s = session.look();
+    expectText(f, "status after the default buttons", s.status, statusFor(1, 1));
+    session.closeWith(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+// Takes a picture of the window, keeps it, and checks that the page area
+// shows the page's coloured content.
+void screenshot(Session& session, Findings& f, const Settings& settings, const std::string& name) {
+    MainWindowDriver& driver = session.driver();
+    WindowSnapshot s = session.look();
+    if (!session.step(driver.repaint(), "repaint before " + name)) return;
+    std::unique_ptr<DibPage> shot = captureWindow(driver.window());
+    if (!shot) {
+        f.add("cannot capture " + name);
+        return;
+    }
+    std::string path = settings.screenshots + "\\" + name + ".bmp";
+    if (!writeBitmapFile(*shot, path, 96)) f.add("cannot write " + path);
+    RECT window = {};
+    GetWindowRect(driver.window(), &window);
+    POINT origin = {0, 0};
+    ClientToScreen(driver.window(), &origin);
+    RECT page = s.pageArea;
+    OffsetRect(&page, origin.x - window.left, origin.y - window.top);
+    int coloured = colouredPixels(*shot, page);
+    if (coloured < 100) {
+        f.add(name + ": only " + std::to_string(coloured) + " coloured pixels in the page area " +
+              rectText(page));
+    }
+}
+
+void screenshots(Session& session, Findings& f, const Settings& settings) {
+    DocumentWriter writer;
+    writer.header().setTitle("Pictures");
+    writer.header().setInitialZoom(kZoomFitWindow);
+    writer.newPage();
+    addContent(writer, 1);
+    writer.newPage(ZUVO_PAPER_LETTER, ZUVO_LANDSCAPE);
+    addContent(writer, 2);
+    if (!session.open(writer.finish())) return;
+    MainWindowDriver& driver = session.driver();
+    expectText(f, "zoom box at start", session.look().zoom.text, "Fit Window");
+    screenshot(session, f, settings, "letter_fit_window");
+
+    if (!session.command(705) || !session.step(driver.chooseZoom(3), "choose 100%") ||
+        !session.resize(800, 600)) {
+        return;
+    }
+    WindowSnapshot s = session.look();
+    expectTrue(f, "landscape at 100% in 800x600 without both bars",
+               s.vertical.visible && s.horizontal.visible);
+    screenshot(session, f, settings, "landscape_100_scroll_bars");
+
+    if (!session.step(driver.typeZoom("25"), "type 25")) return;
+    expectText(f, "zoom box", session.look().zoom.text, "25%");
+    screenshot(session, f, settings, "page_25_percent");
+    session.close();
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Session&, Findings&, const Settings&)> run;
+};
+
+template <void (*F)(Session&, Findings&)>
+void plain(Session& s, Findings& f, const Settings&) {
+    F(s, f);
+}
+
+const Case kCases[] = {
+    {"default_texts_one_page", plain<defaultTextsOnePage>},
+    {"multi_page_navigation", plain<multiPageNavigation>},
+    {"zoom_box_and_clicks", plain<zoomBoxAndClicks>},
+    {"interface_texts", plain<interfaceTexts>},
+    {"saved_copy_withholds_output", plain<savedCopyWithholdsOutput>},
+    {"package_withholds_output", plain<packageWithholdsOutput>},
+    {"fax_without_mail", plain<faxWithoutMail>},
+    {"document_index", plain<documentIndex>},
+    {"layout_and_scrolling", plain<layoutAndScrolling>},
+    {"fit_zooms_follow_the_window", plain<fitZoomsFollowTheWindow>},
+    {"close_paths", plain<closePaths>},
+    {"screenshots", screenshots},
+};
+
+bool runCase(const Case& c, const Settings& settings) {
+    DWORD started = GetTickCount();
+    Findings findings;
+    {
+        Session session(settings, findings);
+        c.run(session, findings, settings);
+    }
+    DWORD ms = GetTickCount() - started;
+    if (findings.empty()) {
+        std::printf("PASS %s (%lu ms)\n", c.name, static_cast<unsigned long>(ms));
+    } else {
+        std::printf("FAIL %s: %s\n", c.name, findings.text().c_str());
+    }
+    std::fflush(stdout);
+    return findings.empty();
+}
+
+// How long one step (start to window, one message, close to end) may take;
+// Wine on an emulated CPU starts processes slowly.
+DWORD stepTimeoutMs() {
+    const char* seconds = std::getenv("ZUVO_E2E_STEP_SECONDS");
+    int value = seconds != nullptr ? std::atoi(seconds) : 0;
+    return static_cast<DWORD>(value > 0 ? value : 60) * 1000;
+}
+
+// The build system hands us Unix paths; Wine names them for Windows programs.
+std::string windowsPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return path;
+    using DosName = WCHAR*(CDECL*)(const char*);
+    auto toDos = reinterpret_cast<DosName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
+    if (toDos == nullptr) return path;
+    WCHAR* wide = toDos(path.c_str());
+    if (wide == nullptr) return path;
+    char narrow[MAX_PATH * 2] = {};
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
+    HeapFree(GetProcessHeap(), 0, wide);
+    return narrow;
+}
+
+std::string defaultScreenshotFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string name(path, length);
+    size_t slash = name.find_last_of("\\/");
+    return (slash == std::string::npos ? std::string(".") : name.substr(0, slash)) +
+           "\\screenshots";
+}
+
+}  // namespace
+}  // namespace zuvo
+
+int main(int argc, char** argv) {
+    using namespace zuvo;
+    if (argc < 2) {
+        std::fprintf(stderr,
+                     "usage: zuvo_viewer_window_e2e <zuvo.exe> [--screenshots <folder>] "
+                     "[case ...]\n");
+        return 2;
+    }
+    Settings settings;
+    settings.viewer = windowsPath(argv[1]);
+    settings.stepTimeoutMs = stepTimeoutMs();
+    settings.screenshots = defaultScreenshotFolder();
+    if (!normalFileExists(settings.viewer)) {
+        std::fprintf(stderr, "no viewer at %s\n", settings.viewer.c_str());
+        return 2;
+    }
+    std::vector<std::string> chosen;
+    for (int i = 2; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--screenshots" && i + 1 < argc) {
+            settings.screenshots = windowsPath(argv[++i]);
+        } else {
+            chosen.push_back(arg);
+        }
+    }
+    CreateDirectoryA(settings.screenshots.c_str(), nullptr);
+
+    int failures = 0;
+    if (chosen.empty()) {
+        for (const Case& c : kCases) failures += runCase(c, settings) ? 0 : 1;
+        return failures == 0 ? 0 : 1;
+    }
+    for (const std::string& name : chosen) {
+        const Case* found = nullptr;
+        for (const Case& c : kCases) {
+            if (name == c.name) found = &c;
+        }
+        if (found == nullptr) {
+            std::printf("FAIL %s: no such case\n", name.c_str());
+            ++failures;
+            continue;
+        }
+        failures += runCase(*found, settings) ? 0 : 1;
+    }
+    return failures == 0 ? 0 : 1;
+}

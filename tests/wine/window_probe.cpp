@@ -1,0 +1,325 @@
+// window_probe.dll: loaded into the viewer's process by the end-to-end
+// driver, it reads the main window the way only its own process can (menus,
+// toolbar buttons, tooltips answered by the window) and writes what it saw
+// into the driver's shared block as "key=value" lines.
+//
+// It runs as a hook on the window's own thread while that thread takes the
+// driver's request message, so the window is between two messages of its own.
+#include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/wine/window_probe.h"
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+namespace {
+
+constexpr UINT kMessageTimeoutMs = 10000;
+constexpr int kToolbarId = 112;
+constexpr int kStatusBarId = 111;
+constexpr int kPageAreaId = 108;
+constexpr int kVerticalBarId = 109;
+constexpr int kHorizontalBarId = 110;
+constexpr int kZoomLabelId = 106;
+constexpr int kZoomBoxId = 107;
+constexpr int kIndexBoxId = 113;
+constexpr int kFirstButtonId = 751;
+constexpr int kLastButtonId = 760;
+constexpr int kTextLimit = 4096;
+
+LRESULT ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                             kMessageTimeoutMs, &result)) {
+        return -1;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+class Lines {
+  public:
+    void add(const std::string& key, const std::string& value) {
+        text_ += key + "=" + escapeProbeValue(value) + "\n";
+    }
+    void add(const std::string& key, long value) { add(key, std::to_string(value)); }
+    void addRect(const std::string& key, const RECT& r) {
+        add(key, std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+                     std::to_string(r.right) + " " + std::to_string(r.bottom));
+    }
+    const std::string& text() const { return text_; }
+
+  private:
+    std::string text_;
+};
+
+std::string windowText(HWND window) {
+    char text[kTextLimit] = {};
+    ask(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    text[sizeof text - 1] = '\0';
+    return text;
+}
+
+// A child's window rectangle in the main window's client coordinates.
+RECT rectInClient(HWND child, HWND main) {
+    RECT r = {};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string boundedCopy(const char* text, size_t limit) {
+    return std::string(text, strnlen(text, limit));
+}
+
+std::string narrow(const wchar_t* text, size_t limit) {
+    int length = static_cast<int>(wcsnlen(text, limit));
+    if (length == 0) return {};
+    char out[kTextLimit] = {};
+    int written =
+        WideCharToMultiByte(CP_ACP, 0, text, length, out, sizeof out - 1, nullptr, nullptr);
+    return std::string(out, written > 0 ? written : 0);
+}
+
+void readMenu(HWND main, Lines& lines) {
+    HMENU bar = GetMenu(main);
+    if (bar == nullptr) {
+        lines.add("menu.count", -1L);
+        return;
+    }
+    int popups = GetMenuItemCount(bar);
+    lines.add("menu.count", static_cast<long>(popups));
+    for (int p = 0; p < popups; ++p) {
+        std::string prefix = "menu." + std::to_string(p);
+        char text[kTextLimit] = {};
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING | MIIM_SUBMENU;
+        info.dwTypeData = text;
+        info.cch = sizeof text - 1;
+        GetMenuItemInfoA(bar, p, TRUE, &info);
+        lines.add(prefix + ".text", text);
+        int items = info.hSubMenu != nullptr ? GetMenuItemCount(info.hSubMenu) : 0;
+        lines.add(prefix + ".count", static_cast<long>(items));
+        for (int i = 0; i < items; ++i) {
+            char itemText[kTextLimit] = {};
+            MENUITEMINFOA item = {};
+            item.cbSize = sizeof item;
+            item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
+            item.dwTypeData = itemText;
+            item.cch = sizeof itemText - 1;
+            GetMenuItemInfoA(info.hSubMenu, i, TRUE, &item);
+            // s separator, p popup, g grayed command, i command
+            const char* kind = (item.fType & MFT_SEPARATOR) != 0   ? "s"
+                               : item.hSubMenu != nullptr          ? "p"
+                               : (item.fState & MFS_DISABLED) != 0 ? "g"
+                                                                   : "i";
+            lines.add(prefix + "." + std::to_string(i),
+                      std::to_string(item.wID) + " " + kind + " " + itemText);
+        }
+    }
+}
+
+// The tooltip text the main window gives for a button, asked the way the
+// toolbar's tooltip asks: "none" when it leaves the request as it was.
+void readTooltip(HWND main, HWND toolbar, int id, Lines& lines) {
+    HWND tips = reinterpret_cast<HWND>(ask(toolbar, TB_GETTOOLTIPS, 0, 0));
+    NMTTDISPINFOA a = {};
+    a.hdr.hwndFrom = tips;
+    a.hdr.idFrom = static_cast<UINT_PTR>(id);
+    a.hdr.code = TTN_GETDISPINFOA;
+    ask(main, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&a));
+    std::string key = std::to_string(id);
+    if (a.lpszText != nullptr && a.lpszText != LPSTR_TEXTCALLBACKA) {
+        lines.add("tip." + key, IS_INTRESOURCE(a.lpszText)
+                                    ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(a.lpszText))
+                                    : boundedCopy(a.lpszText, kTextLimit));
+    } else if (a.szText[0] != '\0') {
+        lines.add("tip." + key, boundedCopy(a.szText, sizeof a.szText));
+    }
+
+    NMTTDISPINFOW w = {};
+    w.hdr.hwndFrom = tips;
+    w.hdr.idFrom = static_cast<UINT_PTR>(id);
+    w.hdr.code = TTN_GETDISPINFOW;
+    ask(main, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&w));
+    if (w.lpszText != nullptr && w.lpszText != LPSTR_TEXTCALLBACKW) {
+        lines.add("tipw." + key, IS_INTRESOURCE(w.lpszText)
+                                     ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(w.lpszText))
+                                     : narrow(w.lpszText, kTextLimit));
+    } else if (w.szText[0] != L'\0') {
+        lines.add("tipw." + key, narrow(w.szText, sizeof w.szText / sizeof w.szText[0]));
+    }
+}
+
+void readToolbar(HWND main, Lines& lines) {
+    HWND toolbar = GetDlgItem(main, kToolbarId);
+    lines.add("toolbar.exists", toolbar != nullptr ? 1L : 0L);
+    if (toolbar == nullptr) return;
+    lines.addRect("toolbar.rect", rectInClient(toolbar, main));
+    LRESULT count = ask(toolbar, TB_BUTTONCOUNT, 0, 0);
+    if (count < 0) count = 0;
+    lines.add("button.count", static_cast<long>(count));
+    for (LRESULT i = 0; i < count; ++i) {
+        TBBUTTON button = {};
+        ask(toolbar, TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&button));
+        bool separator = (button.fsStyle & TBSTYLE_SEP) != 0;
+        bool enabled = !separator && ask(toolbar, TB_ISBUTTONENABLED, button.idCommand, 0) > 0;
+        lines.add("button." + std::to_string(i), std::to_string(button.idCommand) + " " +
+                                                     (separator ? "1" : "0") + " " +
+                                                     (enabled ? "1" : "0"));
+        if (!separator && button.idCommand >= kFirstButtonId && button.idCommand <= kLastButtonId) {
+            readTooltip(main, toolbar, button.idCommand, lines);
+        }
+    }
+}
+
+void readStatusBar(HWND main, Lines& lines) {
+    HWND status = GetDlgItem(main, kStatusBarId);
+    lines.add("status.exists", status != nullptr ? 1L : 0L);
+    if (status == nullptr) return;
+    lines.addRect("status.rect", rectInClient(status, main));
+    LRESULT length = ask(status, SB_GETTEXTLENGTHA, 0, 0);
+    int chars = length < 0 ? 0 : LOWORD(length);
+    std::string text(static_cast<size_t>(chars) + 1, '\0');
+    if (chars > 0) ask(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(&text[0]));
+    text.resize(strnlen(text.c_str(), text.size()));
+    lines.add("status.text", text);
+    HWND progress = FindWindowExA(status, nullptr, PROGRESS_CLASSA, nullptr);
+    lines.add("progress.visible", progress != nullptr && IsWindowVisible(progress) ? 1L : 0L);
+}
+
+// The zoom and index boxes live in the toolbar; a box found among the main
+// window's own children instead is reported as such.
+HWND findBox(HWND main, int id, bool& inToolbar) {
+    HWND toolbar = GetDlgItem(main, kToolbarId);
+    HWND box = toolbar != nullptr ? GetDlgItem(toolbar, id) : nullptr;
+    inToolbar = box != nullptr;
+    return box != nullptr ? box : GetDlgItem(main, id);
+}
+
+void readComboBox(HWND main, int id, const std::string& prefix, Lines& lines) {
+    bool inToolbar = false;
+    HWND box = findBox(main, id, inToolbar);
+    lines.add(prefix + ".exists", box != nullptr ? 1L : 0L);
+    if (box == nullptr) return;
+    lines.add(prefix + ".intoolbar", inToolbar ? 1L : 0L);
+    lines.add(prefix + ".visible", IsWindowVisible(box) ? 1L : 0L);
+    lines.add(prefix + ".text", windowText(box));
+    lines.add(prefix + ".selection", static_cast<long>(ask(box, CB_GETCURSEL, 0, 0)));
+    LRESULT count = ask(box, CB_GETCOUNT, 0, 0);
+    if (count < 0) count = 0;
+    lines.add(prefix + ".count", static_cast<long>(count));
+    for (LRESULT i = 0; i < count; ++i) {
+        LRESULT length = ask(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::string entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+        if (length > 0) {
+            ask(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&entry[0]));
+        }
+        entry.resize(strnlen(entry.c_str(), entry.size()));
+        lines.add(prefix + "." + std::to_string(i), entry);
+    }
+}
+
+void readScrollBar(HWND main, int id, const std::string& prefix, Lines& lines) {
+    HWND bar = GetDlgItem(main, id);
+    lines.add(prefix + ".exists", bar != nullptr ? 1L : 0L);
+    if (bar == nullptr) return;
+    lines.add(prefix + ".visible", IsWindowVisible(bar) ? 1L : 0L);
+    lines.add(prefix + ".position", static_cast<long>(ask(bar, SBM_GETPOS, 0, 0)));
+    INT low = 0, high = 0;
+    ask(bar, SBM_GETRANGE, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+    lines.add(prefix + ".range", std::to_string(low) + " " + std::to_string(high));
+    lines.addRect(prefix + ".rect", rectInClient(bar, main));
+}
+
+std::string snapshot(HWND main) {
+    Lines lines;
+    lines.add("caption", windowText(main));
+    lines.add("iconic", IsIconic(main) ? 1L : 0L);
+    lines.add("visible", IsWindowVisible(main) ? 1L : 0L);
+    RECT client = {};
+    GetClientRect(main, &client);
+    lines.addRect("client", client);
+    // The pointer the window's class shows over it.
+    auto cursor = reinterpret_cast<HCURSOR>(GetClassLongPtrA(main, GCLP_HCURSOR));
+    lines.add("cursor.class", cursor == LoadCursor(nullptr, IDC_ARROW) ? "arrow"
+                              : cursor == nullptr                      ? "none"
+                                                                       : "other");
+    readMenu(main, lines);
+    readToolbar(main, lines);
+    readStatusBar(main, lines);
+    HWND page = GetDlgItem(main, kPageAreaId);
+    lines.add("page.exists", page != nullptr ? 1L : 0L);
+    if (page != nullptr) lines.addRect("page.rect", rectInClient(page, main));
+    bool inToolbar = false;
+    HWND label = findBox(main, kZoomLabelId, inToolbar);
+    lines.add("zoomlabel.text", label != nullptr ? windowText(label) : std::string());
+    readComboBox(main, kZoomBoxId, "zoom", lines);
+    readComboBox(main, kIndexBoxId, "index", lines);
+    readScrollBar(main, kVerticalBarId, "vbar", lines);
+    readScrollBar(main, kHorizontalBarId, "hbar", lines);
+    lines.add("end", 1L);
+    return lines.text();
+}
+
+// The driver's shared block, unmapped and closed on every way out.
+class Exchange {
+  public:
+    explicit Exchange(uint32_t token)
+        : mapping_(OpenFileMappingA(FILE_MAP_WRITE | FILE_MAP_READ, FALSE,
+                                    probeExchangeName(token).c_str())) {
+        if (mapping_) {
+            view_ = static_cast<ProbeExchange*>(MapViewOfFile(
+                mapping_.get(), FILE_MAP_WRITE | FILE_MAP_READ, 0, 0, sizeof(ProbeExchange)));
+        }
+    }
+    ~Exchange() {
+        if (view_ != nullptr) UnmapViewOfFile(view_);
+    }
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    ProbeExchange* get() const { return view_; }
+
+  private:
+    UniqueKernelHandle mapping_;
+    ProbeExchange* view_ = nullptr;
+};
+
+// Without the block the driver finds the result it left there and knows.
+void writeSnapshot(HWND main, uint32_t token) {
+    Exchange exchange(token);
+    ProbeExchange* block = exchange.get();
+    if (block == nullptr) return;
+    std::string text = snapshot(main);
+    if (text.size() > kProbeTextCapacity) {
+        block->result = kProbeTooLong;
+        return;
+    }
+    std::memcpy(block->text, text.data(), text.size());
+    block->length = static_cast<uint32_t>(text.size());
+    block->result = kProbeOk;
+}
+
+}  // namespace
+}  // namespace zuvo
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    zuvoProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+    static const UINT request = RegisterWindowMessageA(zuvo::kProbeMessage);
+    if (code == HC_ACTION && lParam != 0) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (request != 0 && sent->message == request) {
+            zuvo::writeSnapshot(sent->hwnd, static_cast<uint32_t>(sent->wParam));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
+    return TRUE;
+}
