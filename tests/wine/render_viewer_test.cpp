@@ -6,15 +6,14 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "format/document_writer.h"
 #include "render/unknown_code_message.h"
 #include "render/win32/standalone_render_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/dialog_watcher.h"
 #include "tests/wine/render_canvas.h"
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/open_document.h"
@@ -25,78 +24,6 @@ namespace {
 
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
-
-std::string windowText(HWND window) {
-    char text[4096] = {};
-    int length = GetWindowTextA(window, text, sizeof text);
-    return std::string(text, length > 0 ? length : 0);
-}
-
-std::string className(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-// A message box this process shows: its caption and its longest static text.
-struct MessageBoxSeen {
-    HWND window = nullptr;
-    std::string caption;
-    std::string text;
-};
-
-BOOL CALLBACK findDialog(HWND window, LPARAM found) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
-        className(window) != "#32770")
-        return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-BOOL CALLBACK longestStatic(HWND child, LPARAM seen) {
-    auto* message = reinterpret_cast<MessageBoxSeen*>(seen);
-    if (className(child) == "Static") {
-        std::string text = windowText(child);
-        if (text.size() > message->text.size()) message->text = text;
-    }
-    return TRUE;
-}
-
-// Waits on its own thread for this process's message box, reads it and
-// presses OK. Stop it once the call under test has returned.
-class MessageBoxCloser {
-  public:
-    MessageBoxCloser() : thread_([this] { run(); }) {}
-    ~MessageBoxCloser() { stop(); }
-    void stop() {
-        done_ = true;
-        if (thread_.joinable()) thread_.join();
-    }
-    const MessageBoxSeen& seen() const { return seen_; }
-    int boxes() const { return boxes_; }
-
-  private:
-    void run() {
-        while (!done_) {
-            HWND box = nullptr;
-            EnumWindows(findDialog, reinterpret_cast<LPARAM>(&box));
-            if (box != nullptr && box != seen_.window) {
-                seen_ = MessageBoxSeen{box, windowText(box), {}};
-                EnumChildWindows(box, longestStatic, reinterpret_cast<LPARAM>(&seen_));
-                ++boxes_;
-                PostMessageA(box, WM_COMMAND, IDOK, 0);
-            }
-            Sleep(50);
-        }
-    }
-
-    std::atomic<bool> done_{false};
-    MessageBoxSeen seen_;
-    int boxes_ = 0;
-    std::thread thread_;
-};
 
 class ViewerDrawPage : public testing::Test {
   protected:
@@ -143,14 +70,15 @@ TEST_F(ViewerDrawPage, AnUnknownCodeIsToldOnceAndEndsThePage) {
         view.zoom = 0.5;
     };
 
-    MessageBoxCloser closer;
+    DialogWatcher closer;
     DrawPage(1, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
     closer.stop();
 
-    EXPECT_EQ(closer.boxes(), 1);
-    EXPECT_EQ(closer.seen().caption, "Quarterly figures");
-    EXPECT_EQ(closer.seen().text, unknownCodeMessage(kDownloadPageAddress));
-    EXPECT_NE(closer.seen().text.find("\rhttps://zuvo.example/download\r\r"), std::string::npos);
+    std::vector<DialogSeen> boxes = closer.seen();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Quarterly figures");
+    EXPECT_EQ(boxes[0].text, unknownCodeMessage(kDownloadPageAddress));
+    EXPECT_NE(boxes[0].text.find("\rhttps://zuvo.example/download\r\r"), std::string::npos);
 
     EXPECT_EQ(layOuts, 1);
     EXPECT_TRUE(view.geometry.setup.landscape);
@@ -190,10 +118,10 @@ TEST_F(ViewerDrawPage, PageNumbersAndCountComeFromTheDocument) {
     ASSERT_TRUE(reference.ok());
     drawOn(reference, expected("2", "3"), host);
 
-    MessageBoxCloser closer;
+    DialogWatcher closer;
     DrawPage(2, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
     closer.stop();
-    EXPECT_EQ(closer.boxes(), 0);
+    EXPECT_TRUE(closer.seen().empty());
     EXPECT_TRUE(canvas.samePixels(reference));
     EXPECT_FALSE(viewerState().pageView.geometry.setup.landscape);
 }

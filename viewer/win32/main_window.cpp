@@ -12,6 +12,7 @@
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
 #include "viewer/win32/resource_ids.h"
+#include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_bars.h"
 
@@ -184,6 +185,10 @@ void onCommand(HWND window, int id, int notification) {
             // Printing, e-mail, fax and saving wait for the document to be
             // complete.
             if (refuseWhileBuilding(id)) return;
+            if (id == IDM_SAVE || id == IDT_SAVE) {
+                saveDocumentAs();
+                return;
+            }
             runNavigationCommand(id);
             return;
     }

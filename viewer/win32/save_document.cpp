@@ -1,0 +1,114 @@
+#include "viewer/win32/save_document.h"
+
+#include <windows.h>
+
+#include <commdlg.h>
+
+#include <memory>
+#include <string>
+
+#include "format/viewer_package.h"
+#include "output/core/save_rules.h"
+#include "output/win32/save_dialog.h"
+#include "viewer/win32/message_box.h"
+#include "viewer/win32/own_program_file.h"
+#include "viewer/win32/viewer_state.h"
+#include "win32/win32_file_access.h"
+#include "win32/win32_file_source.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr DWORD kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                                   OFN_NOREADONLYRETURN | OFN_EXPLORER | OFN_LONGNAMES;
+
+void markAsSavedCopy(DocumentHeader& header) {
+    header.setDeleteOnClose(0);
+    header.setSavedCopy(1);
+}
+
+// The open document's header carries the saved-copy marks while the copy is
+// made, and gets its own values back on every way out.
+class SavedCopyMarks {
+  public:
+    explicit SavedCopyMarks(DocumentReader& reader)
+        : reader_(reader),
+          savedCopy_(reader.header().savedCopy()),
+          deleteOnClose_(reader.header().deleteOnClose()) {
+        markAsSavedCopy(reader_.header());
+        reader_.writeHeader();
+    }
+    ~SavedCopyMarks() {
+        reader_.header().setSavedCopy(savedCopy_);
+        reader_.header().setDeleteOnClose(deleteOnClose_);
+        reader_.writeHeader();
+    }
+    SavedCopyMarks(const SavedCopyMarks&) = delete;
+    SavedCopyMarks& operator=(const SavedCopyMarks&) = delete;
+
+  private:
+    DocumentReader& reader_;
+    int32_t savedCopy_;
+    int16_t deleteOnClose_;
+};
+
+// The copy carries the marks even when the open document could not take
+// them (a read-only file): a copy that deletes itself or can be passed on
+// again is what the marks are there to prevent.
+void markCopy(const std::string& path, bool package) {
+    std::unique_ptr<Win32FileSource> file = Win32FileSource::openShared(path);
+    if (!file || !file->writable()) return;
+    DocumentReader copy(*file, package ? selfExtractBase(*file) : 0);
+    if (!copy.readHeader()) return;
+    markAsSavedCopy(copy.header());
+    copy.writeHeader();
+}
+
+void removeExisting(const std::string& path) {
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileA(path.c_str());
+}
+
+}  // namespace
+
+void saveDocumentAs() {
+    ViewerState& state = viewerState();
+    if (!state.document.isOpen()) return;
+    const std::string& documentName = state.startup.documentName;
+    SavedCopyMarks marks(*state.document.reader);
+
+    std::string name;
+    DWORD flags = kSaveDialogFlags;
+    if (!showSaveDialog(state.windows.mainWindow, kSaveDialogTitle, name, std::string(),
+                        kSaveDialogFilter, kSaveDefaultExtension, flags))
+        return;
+    name = trimSpaces(name);
+
+    switch (saveFormOf(name)) {
+        case SaveForm::DocumentCopy:
+            removeExisting(name);
+            if (!CopyFileA(documentName.c_str(), name.c_str(), FALSE)) {
+                showMessage(kSaveFailedMessage);
+                return;
+            }
+            markCopy(name, false);
+            return;
+        case SaveForm::ViewerPackage: {
+            removeExisting(name);
+            Win32FileAccess files;
+            std::string program = ownProgramPath();
+            int16_t status = writeViewerPackage(files, documentName, program, name);
+            if (status != kPackageWritten) {
+                showMessage(packageFailureMessage(status, documentName, name, program));
+                return;
+            }
+            markCopy(name, true);
+            return;
+        }
+        case SaveForm::InvalidName:
+            showMessage(invalidSaveNameMessage(name));
+            return;
+    }
+}
+
+}  // namespace zuvo
