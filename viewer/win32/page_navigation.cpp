@@ -120,9 +120,12 @@ void updateStatusText() {
     if (state.windows.statusBar == nullptr || !state.document.isOpen()) return;
     int16_t current = state.pageView.currentPage;
     const InterfaceTexts& texts = state.interfaceTexts;
+    // While the document is being built the status tells how far it has got.
     std::string text =
-        pageStatusText(texts.interfaceText(14), texts.interfaceText(15), current, pageCount(),
-                       pageBookmarkSummary(state.document.reader->bookmarks(), current));
+        state.startup.requests.buildMode
+            ? buildingStatusText(current, pageCount())
+            : pageStatusText(texts.interfaceText(14), texts.interfaceText(15), current, pageCount(),
+                             pageBookmarkSummary(state.document.reader->bookmarks(), current));
     SendMessageA(state.windows.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
