@@ -11,6 +11,7 @@
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
+#include "viewer/win32/print_document.h"
 #include "viewer/win32/resource_ids.h"
 #include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
@@ -187,6 +188,10 @@ void onCommand(HWND window, int id, int notification) {
             if (refuseWhileBuilding(id)) return;
             if (id == IDM_SAVE || id == IDT_SAVE) {
                 saveDocumentAs();
+                return;
+            }
+            if (id == IDM_PRINT || id == IDT_PRINT) {
+                printDocument(false);
                 return;
             }
             runNavigationCommand(id);

@@ -13,6 +13,7 @@
 #include "viewer/win32/open_dialog.h"
 #include "viewer/win32/own_program_file.h"
 #include "viewer/win32/password_dialog.h"
+#include "viewer/win32/print_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_resources.h"
 #include "win32/win32_file_access.h"
@@ -115,9 +116,12 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
 
     startWindows(state);
     // Printing, e-mail and fax requests are carried out without the main
-    // window; until they are, such a request ends the viewer here.
+    // window; e-mail and fax requests end the viewer here until they are.
     const RequestFlags& requests = startup.requests;
-    if (!requests.print && !requests.mail && !requests.fax) runMainWindow();
+    if (requests.print)
+        printDocument(requests.printAll != 0);
+    else if (!requests.mail && !requests.fax)
+        runMainWindow();
     releaseWindowResources(state);
 
     closeAndMaybeDelete(state);
