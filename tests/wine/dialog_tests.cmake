@@ -2,7 +2,6 @@
 # the part of the building application or the user, starting zuvo.exe as its
 # own process and working its windows from outside.
 add_library(zuvo_dialog_e2e_support STATIC
-    e2e_case_runner.cpp
     engine_double.cpp
     viewer_controls.cpp
 )

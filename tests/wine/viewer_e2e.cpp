@@ -15,6 +15,7 @@
 #include "format/document_writer.h"
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/viewer_process.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_access.h"
@@ -237,38 +238,6 @@ const Case kCases[] = {
     {"package_with_zero_trailer", packageWithZeroTrailer},
 };
 
-// How long one step (start to dialog, dialog to end) may take before the case
-// fails; Wine on an emulated CPU starts processes slowly.
-DWORD stepTimeoutMs() {
-    const char* seconds = std::getenv("ZUVO_E2E_STEP_SECONDS");
-    int value = seconds != nullptr ? std::atoi(seconds) : 0;
-    return static_cast<DWORD>(value > 0 ? value : 60) * 1000;
-}
-
-std::string visible(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// What went wrong in one case, each finding separated by "; ".
-class Findings {
-  public:
-    void add(const std::string& finding) { text_ += (text_.empty() ? "" : "; ") + finding; }
-    const std::string& text() const { return text_; }
-
-  private:
-    std::string text_;
-};
-
 void checkMessageBox(HWND dialog, const Scenario& s, Findings& findings) {
     DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
     if (seen.caption != kDefaultCaption) findings.add("caption \"" + seen.caption + "\"");
@@ -349,70 +318,24 @@ std::string run(Scenario& s, const std::string& workingDirectory) {
     return findings.text();
 }
 
-// The build system hands us Unix paths; Wine names them for Windows programs.
-std::string windowsPath(const std::string& path) {
-    if (path.empty() || path[0] != '/') return path;
-    using DosName = WCHAR*(CDECL*)(const char*);
-    auto toDos = reinterpret_cast<DosName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
-    if (toDos == nullptr) return path;
-    WCHAR* wide = toDos(path.c_str());
-    if (wide == nullptr) return path;
-    char narrow[MAX_PATH * 2] = {};
-    WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-    HeapFree(GetProcessHeap(), 0, wide);
-    return narrow;
-}
-
-bool runCase(const Case& c, const std::string& viewer) {
-    TempFolder folder;
-    if (!folder.created()) {
-        std::printf("FAIL %s: cannot make a temporary folder\n", c.name);
-        return false;
+// Each case gets a temporary folder of its own for its files.
+std::vector<E2eCase> e2eCases() {
+    std::vector<E2eCase> cases;
+    for (const Case& c : kCases) {
+        cases.push_back({c.name, [c](const std::string& viewer) {
+                             TempFolder folder;
+                             if (!folder.created())
+                                 return std::string("cannot make a temporary folder");
+                             Scenario scenario = c.prepare(folder, viewer);
+                             return run(scenario, folder.path());
+                         }});
     }
-    DWORD started = GetTickCount();
-    Scenario scenario = c.prepare(folder, viewer);
-    std::string failure = run(scenario, folder.path());
-    DWORD ms = GetTickCount() - started;
-    if (failure.empty()) {
-        std::printf("PASS %s (%lu ms)\n", c.name, static_cast<unsigned long>(ms));
-    } else {
-        std::printf("FAIL %s: %s\n", c.name, failure.c_str());
-    }
-    std::fflush(stdout);
-    return failure.empty();
+    return cases;
 }
 
 }  // namespace
 }  // namespace zuvo
 
 int main(int argc, char** argv) {
-    using namespace zuvo;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: zuvo_viewer_e2e <zuvo.exe> [case ...]\n");
-        return 2;
-    }
-    std::string viewer = windowsPath(argv[1]);
-    if (!normalFileExists(viewer)) {
-        std::fprintf(stderr, "no viewer at %s\n", viewer.c_str());
-        return 2;
-    }
-    int failures = 0;
-    if (argc == 2) {
-        for (const Case& c : kCases) failures += runCase(c, viewer) ? 0 : 1;
-        return failures == 0 ? 0 : 1;
-    }
-    for (int i = 2; i < argc; ++i) {
-        const Case* found = nullptr;
-        for (const Case& c : kCases) {
-            if (std::string(c.name) == argv[i]) found = &c;
-        }
-        if (found == nullptr) {
-            std::printf("FAIL %s: no such case\n", argv[i]);
-            ++failures;
-            continue;
-        }
-        failures += runCase(*found, viewer) ? 0 : 1;
-    }
-    return failures == 0 ? 0 : 1;
+    return zuvo::runE2eCases(argc, argv, zuvo::e2eCases());
 }

@@ -23,6 +23,7 @@
 #include "format/viewer_package.h"
 #include "render/win32/gdi_handles.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
@@ -32,17 +33,6 @@ namespace zuvo {
 namespace {
 
 const std::string kSevenSpaces(7, ' ');
-
-// What went wrong in one case, each finding separated by "; ".
-class Findings {
-  public:
-    void add(const std::string& finding) { text_ += (text_.empty() ? "" : "; ") + finding; }
-    const std::string& text() const { return text_; }
-    bool empty() const { return text_.empty(); }
-
-  private:
-    std::string text_;
-};
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
@@ -867,29 +857,6 @@ bool runCase(const Case& c, const Settings& settings) {
     }
     std::fflush(stdout);
     return findings.empty();
-}
-
-// How long one step (start to window, one message, close to end) may take;
-// Wine on an emulated CPU starts processes slowly.
-DWORD stepTimeoutMs() {
-    const char* seconds = std::getenv("ZUVO_E2E_STEP_SECONDS");
-    int value = seconds != nullptr ? std::atoi(seconds) : 0;
-    return static_cast<DWORD>(value > 0 ? value : 60) * 1000;
-}
-
-// The build system hands us Unix paths; Wine names them for Windows programs.
-std::string windowsPath(const std::string& path) {
-    if (path.empty() || path[0] != '/') return path;
-    using DosName = WCHAR*(CDECL*)(const char*);
-    auto toDos = reinterpret_cast<DosName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_dos_file_name")));
-    if (toDos == nullptr) return path;
-    WCHAR* wide = toDos(path.c_str());
-    if (wide == nullptr) return path;
-    char narrow[MAX_PATH * 2] = {};
-    WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
-    HeapFree(GetProcessHeap(), 0, wide);
-    return narrow;
 }
 
 std::string defaultScreenshotFolder() {

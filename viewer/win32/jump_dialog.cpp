@@ -1,7 +1,7 @@
 #include "viewer/win32/jump_dialog.h"
 
 #include "viewer/core/jump_entry.h"
-#include "viewer/win32/menu_texts.h"
+#include "viewer/win32/entry_dialog.h"
 #include "viewer/win32/resource_ids.h"
 #include "viewer/win32/viewer_state.h"
 
@@ -14,15 +14,6 @@ constexpr char kJumpDialog[] = "DLG_JUMP";
 int32_t pageCount() {
     const OpenDocument& document = viewerState().document;
     return document.isOpen() ? document.reader->header().pageCount() : 0;
-}
-
-void setTexts(HWND dialog) {
-    const InterfaceTexts& texts = viewerState().interfaceTexts;
-    setControlText(dialog, texts.interfaceText(16));
-    SetDlgItemTextA(dialog, IDC_DIALOG_PROMPT,
-                    jumpPrompt(texts.interfaceText(17), pageCount()).c_str());
-    setControlText(GetDlgItem(dialog, IDC_DIALOG_CANCEL), texts.interfaceText(18));
-    setControlText(GetDlgItem(dialog, IDC_DIALOG_OK), texts.interfaceText(19));
 }
 
 // An entry outside the document is refused without a word.
@@ -47,25 +38,13 @@ int16_t showJumpDialog() {
 
 extern "C" INT_PTR CALLBACK JUMPDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     using namespace zuvo;
-    switch (message) {
-        case WM_INITDIALOG:
-            setTexts(dialog);
-            SetFocus(GetDlgItem(dialog, IDC_DIALOG_ENTRY));
-            break;
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDC_DIALOG_OK:
-                    takeEntry(dialog);
-                    break;
-                case IDC_DIALOG_CANCEL:
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    break;
-            }
-            break;
-        case WM_CLOSE:
-            EndDialog(dialog, 0);
-            break;
+    if (message == WM_INITDIALOG) {
+        setUpEntryDialog(dialog, EntryDialogTexts{16, 19, 18});
+        SetDlgItemTextA(
+            dialog, IDC_DIALOG_PROMPT,
+            jumpPrompt(viewerState().interfaceTexts.interfaceText(17), pageCount()).c_str());
+    } else {
+        handleEntryDialogMessage(dialog, message, wParam, takeEntry);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "viewer/win32/password_dialog.h"
 
 #include "viewer/core/password_check.h"
+#include "viewer/win32/entry_dialog.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/resource_ids.h"
@@ -18,14 +19,6 @@ struct PasswordDialogState {
     int failedTries = 0;
 };
 PasswordDialogState dialogState;
-
-void setTexts(HWND dialog) {
-    const InterfaceTexts& texts = viewerState().interfaceTexts;
-    setControlText(dialog, texts.interfaceText(20));
-    setControlText(GetDlgItem(dialog, IDC_DIALOG_PROMPT), texts.interfaceText(21));
-    setControlText(GetDlgItem(dialog, IDC_DIALOG_OK), texts.interfaceText(19));
-    setControlText(GetDlgItem(dialog, IDC_DIALOG_CANCEL), texts.interfaceText(18));
-}
 
 void checkEntry(HWND dialog) {
     char typed[kPasswordEntryMax + 1] = {};
@@ -56,26 +49,13 @@ bool showPasswordDialog() {
 
 extern "C" INT_PTR CALLBACK PASSWORDDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     using namespace zuvo;
-    switch (message) {
-        case WM_INITDIALOG:
-            dialogState = PasswordDialogState();
-            setTexts(dialog);
-            SetFocus(GetDlgItem(dialog, IDC_DIALOG_ENTRY));
-            break;
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case IDC_DIALOG_OK:
-                    checkEntry(dialog);
-                    break;
-                case IDC_DIALOG_CANCEL:
-                case IDCANCEL:
-                    EndDialog(dialog, 0);
-                    break;
-            }
-            break;
-        case WM_CLOSE:
-            EndDialog(dialog, 0);
-            break;
+    if (message == WM_INITDIALOG) {
+        dialogState = PasswordDialogState();
+        setUpEntryDialog(dialog, EntryDialogTexts{20, 19, 18});
+        setControlText(GetDlgItem(dialog, IDC_DIALOG_PROMPT),
+                       viewerState().interfaceTexts.interfaceText(21));
+    } else {
+        handleEntryDialogMessage(dialog, message, wParam, checkEntry);
     }
     return 0;
 }
