@@ -29,18 +29,16 @@
 #include "format/page_records.h"
 #include "tests/support/temp_folder.h"
 #include "tools/sample_documents.h"
+#include "viewer/win32/resource_ids.h"
+#include "win32/process_windows.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int kPageAreaId = 108;
-constexpr int kStatusBarId = 111;
-constexpr int kToolbarId = 112;
-constexpr int kZoomBoxId = 107;
-constexpr WPARAM kCloseCommand = 702;
-constexpr WPARAM kFirstPageCommand = 703;
-constexpr WPARAM kNextPageCommand = 705;
+constexpr WPARAM kCloseCommand = IDM_CLOSE;
+constexpr WPARAM kFirstPageCommand = IDM_FIRST_PAGE;
+constexpr WPARAM kNextPageCommand = IDM_NEXT_PAGE;
 
 constexpr int32_t kSmallPages = 100;
 constexpr int32_t kBigPages = 32767;
@@ -135,34 +133,11 @@ class ChildProcess {
     DWORD id_ = 0;
 };
 
-struct WindowSearch {
-    DWORD processId;
-    bool viewerMainWindow;
-    HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    if (search->viewerMainWindow) {
-        char className[16] = {};
-        GetClassNameA(window, className, sizeof className);
-        // Message boxes are dialogs too, but have no page area.
-        if (std::string(className) != "#32770" || GetDlgItem(window, kPageAreaId) == nullptr)
-            return TRUE;
-    }
-    search->found = window;
-    return FALSE;
-}
-
 // The viewer's main window, or for another program its first visible
 // top-level window; null while there is none.
 HWND findWindow(DWORD processId, bool viewerMainWindow) {
-    WindowSearch search = {processId, viewerMainWindow, nullptr};
-    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return findProcessWindow(
+        processId, viewerMainWindow ? ProcessWindow::ViewerMainWindow : ProcessWindow::AnyVisible);
 }
 
 // Looks for the window from a thread of its own while the main thread waits
@@ -251,10 +226,10 @@ struct StartRun {
 // page: figures taken from it say nothing of the viewer.
 bool isIncompleteViewerWindow(HWND window) {
     RECT area = {0, 0, 0, 0};
-    HWND pageArea = GetDlgItem(window, kPageAreaId);
+    HWND pageArea = GetDlgItem(window, IDC_PAGE_AREA);
     if (pageArea != nullptr) GetClientRect(pageArea, &area);
-    return GetDlgItem(window, kToolbarId) == nullptr ||
-           GetDlgItem(window, kStatusBarId) == nullptr || area.right <= area.left ||
+    return GetDlgItem(window, IDC_TOOLBAR) == nullptr ||
+           GetDlgItem(window, IDC_STATUS_BAR) == nullptr || area.right <= area.left ||
            area.bottom <= area.top;
 }
 
@@ -517,8 +492,8 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder) {
     // Without a window manager the window may keep its template size.
     ShowWindow(window, SW_MAXIMIZE);
     RECT area = {0, 0, 0, 0};
-    GetClientRect(GetDlgItem(window, kPageAreaId), &area);
-    HWND zoomBox = GetDlgItem(GetDlgItem(window, kToolbarId), kZoomBoxId);
+    GetClientRect(GetDlgItem(window, IDC_PAGE_AREA), &area);
+    HWND zoomBox = GetDlgItem(GetDlgItem(window, IDC_TOOLBAR), IDC_ZOOM_BOX);
     std::printf("    window maximised: page area %ld x %ld pixels, zoom box \"%s\"\n",
                 area.right - area.left, area.bottom - area.top, textOf(zoomBox).c_str());
     if (isIncompleteViewerWindow(window)) {
@@ -541,7 +516,7 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder) {
                 steps.push_back(seconds);
         }
     }
-    std::string status = textOf(GetDlgItem(window, kStatusBarId));
+    std::string status = textOf(GetDlgItem(window, IDC_STATUS_BAR));
     // On the last page Next only updates the buttons: the cost of the message
     // round trip itself.
     std::vector<double> idleSteps;
@@ -592,7 +567,7 @@ int run(const std::string& viewer, const std::string& trivialExit, const std::st
         "    first waits for input once no paint message is left (Wine signals WaitForInputIdle\n"
         "    when a thread of the process first waits on its own message queue other than for\n"
         "    the reply to a sent message), so \"first page painted\" is the later of the two.\n",
-        kPageAreaId);
+        IDC_PAGE_AREA);
     // The viewer's three documents are the columns of the memory table.
     enum { kSmallDocument = 2, kBigDocument, kIndexedDocument };
     std::vector<StartSubject> subjects = {

@@ -12,6 +12,8 @@
 
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
+#include "viewer/win32/resource_ids.h"
+#include "win32/process_windows.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
@@ -22,39 +24,17 @@ constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
 constexpr DWORD kStartTimeoutMs = 120000;
 constexpr DWORD kStepTimeoutMs = 20000;
-constexpr int kPageAreaId = 108;
-constexpr int kCloseCommand = 702;
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "zuvoshot: %s\n", message.c_str());
     return kFailed;
 }
 
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-// The viewer's main window: a visible top-level window of the process that
-// holds the page area (its message boxes do not).
-BOOL CALLBACK findMainWindow(HWND window, LPARAM parameter) {
-    auto* search = reinterpret_cast<WindowSearch*>(parameter);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) &&
-        GetDlgItem(window, kPageAreaId) != nullptr) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 HWND waitForMainWindow(const PROCESS_INFORMATION& process) {
     DWORD start = GetTickCount();
     while (GetTickCount() - start < kStartTimeoutMs) {
-        WindowSearch search{process.dwProcessId, nullptr};
-        EnumWindows(findMainWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) return search.found;
+        HWND found = findProcessWindow(process.dwProcessId, ProcessWindow::ViewerMainWindow);
+        if (found != nullptr) return found;
         if (WaitForSingleObject(process.hProcess, 100) == WAIT_OBJECT_0) return nullptr;
     }
     return nullptr;
@@ -92,7 +72,7 @@ int shoot(const std::string& viewer, const std::string& document, const std::str
     std::unique_ptr<DibPage> shot = captureWindow(window);
     bool saved = shot && writeBitmapFile(*shot, output, 96);
 
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCloseCommand, 0), 0);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0), 0);
     if (WaitForSingleObject(process.hProcess, kStepTimeoutMs) != WAIT_OBJECT_0)
         TerminateProcess(process.hProcess, 1);
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win32/process_windows.h"
+
 namespace zuvo {
 
 namespace {
@@ -9,26 +11,6 @@ namespace {
 // The message box keeps its text in a static control of this id.
 constexpr int kMessageTextId = 0xFFFF;
 constexpr DWORD kPollMs = 50;
-constexpr int kPageAreaId = 108;
-
-struct DialogSearch {
-    DWORD processId;
-    HWND found;
-    bool mainWindowOnly;
-};
-
-BOOL CALLBACK findProcessDialog(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<DialogSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    char className[64] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (std::string(className) != "#32770") return TRUE;
-    if (search->mainWindowOnly && GetDlgItem(window, kPageAreaId) == nullptr) return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 }  // namespace
 
@@ -67,9 +49,9 @@ HWND ViewerProcess::waitForMainWindow(DWORD timeoutMs) {
 HWND ViewerProcess::waitForWindow(DWORD timeoutMs, bool mainWindowOnly) {
     DWORD started = GetTickCount();
     for (;;) {
-        DialogSearch search = {processId_, nullptr, mainWindowOnly};
-        EnumWindows(findProcessDialog, reinterpret_cast<LPARAM>(&search));
-        if (search.found != nullptr) return search.found;
+        HWND found = findProcessWindow(
+            processId_, mainWindowOnly ? ProcessWindow::ViewerMainWindow : ProcessWindow::Dialog);
+        if (found != nullptr) return found;
         if (WaitForSingleObject(process_.get(), kPollMs) == WAIT_OBJECT_0) return nullptr;
         if (GetTickCount() - started >= timeoutMs) return nullptr;
     }
