@@ -1,5 +1,7 @@
 #include "output/core/mail_message.h"
 
+#include "output/core/mail_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -61,6 +63,36 @@ TEST(MailMessage, FieldsAndLimits) {
     EXPECT_EQ(m.subject.size(), kMailSubjectMax);
     EXPECT_EQ(m.note.size(), kMailNoteMax);
     EXPECT_EQ(m.recipients[0].name.size(), kMailRecipientTextMax);
+}
+
+}  // namespace
+}  // namespace zuvo
+
+namespace zuvo {
+namespace {
+
+TEST(MailTexts, MessagesCarryTheirNumbers) {
+    EXPECT_EQ(mailPackageFailureMessage(-4),
+              "Can't creating self extracting viewer file as email attachment. Status =-4");
+    EXPECT_EQ(mailFailureMessage(2), "Unable to send document. Mapi failure error = 2");
+    EXPECT_EQ(faxFailureMessage(26), "Unable to fax document. Mapi failure error = 26");
+    EXPECT_FALSE(mailResultIsFailure(0));
+    EXPECT_FALSE(mailResultIsFailure(1));
+    EXPECT_TRUE(mailResultIsFailure(2));
+}
+
+TEST(MailTexts, DialogWhenTheRecipientsAreNotKnown) {
+    EXPECT_TRUE(mailShowsDialog(false, "Ann", "a@x", 0));
+    EXPECT_TRUE(mailShowsDialog(true, " ", "a@x", 0));
+    EXPECT_TRUE(mailShowsDialog(true, "Ann", "", 0));
+    EXPECT_FALSE(mailShowsDialog(true, "Ann", "a@x", 0));
+    EXPECT_TRUE(mailShowsDialog(true, "Ann", "a@x", 1));
+}
+
+TEST(MailTexts, ProgramFilesAreAttachedAsTheyAre) {
+    EXPECT_TRUE(documentIsProgramFile(" C:\\out\\Viewer.eXe "));
+    EXPECT_FALSE(documentIsProgramFile("C:\\out\\report.zuv"));
+    EXPECT_FALSE(documentIsProgramFile("exe"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "viewer/core/main_window_rules.h"
 #include "viewer/core/zoom.h"
 #include "viewer/win32/build_mode.h"
+#include "viewer/win32/mail_document.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
@@ -192,6 +193,14 @@ void onCommand(HWND window, int id, int notification) {
             }
             if (id == IDM_PRINT || id == IDT_PRINT) {
                 printDocument(false);
+                return;
+            }
+            if (id == IDM_EMAIL || id == IDT_EMAIL) {
+                mailDocument();
+                return;
+            }
+            if (id == IDM_FAX || id == IDT_FAX) {
+                faxDocument();
                 return;
             }
             runNavigationCommand(id);

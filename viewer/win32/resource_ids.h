@@ -18,6 +18,22 @@
 #define IDC_DIALOG_CANCEL 103
 #define IDC_DIALOG_PROMPT 104
 
+// Controls of the fax dialog
+#define IDC_FAX_NAME_LABEL 101
+#define IDC_FAX_NAME 102
+#define IDC_FAX_NUMBER_LABEL 103
+#define IDC_FAX_NUMBER 104
+#define IDC_FAX_LIST_LABEL 105
+#define IDC_FAX_ADD 106
+#define IDC_FAX_REMOVE 107
+#define IDC_FAX_LIST 108
+#define IDC_FAX_SUBJECT_LABEL 109
+#define IDC_FAX_SUBJECT 110
+#define IDC_FAX_NOTE_LABEL 111
+#define IDC_FAX_NOTE 112
+#define IDC_FAX_CANCEL 113
+#define IDC_FAX_SEND 114
+
 // Menu commands
 #define IDM_PRINT 701
 #define IDM_CLOSE 702

@@ -8,6 +8,7 @@
 #include "viewer/core/delete_on_close.h"
 #include "viewer/core/message_texts.h"
 #include "viewer/win32/draw_page.h"
+#include "viewer/win32/mail_document.h"
 #include "viewer/win32/main_window.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/open_dialog.h"
@@ -116,11 +117,15 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
 
     startWindows(state);
     // Printing, e-mail and fax requests are carried out without the main
-    // window; e-mail and fax requests end the viewer here until they are.
+    // window.
     const RequestFlags& requests = startup.requests;
     if (requests.print)
         printDocument(requests.printAll != 0);
-    else if (!requests.mail && !requests.fax)
+    else if (requests.mail)
+        mailDocument();
+    else if (requests.fax)
+        faxDocument();
+    else
         runMainWindow();
     releaseWindowResources(state);
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "format/option_records.h"
 #include "render/page_renderer.h"
 #include "render/win32/gdi_handles.h"
 #include "viewer/core/command_line.h"
@@ -84,6 +85,14 @@ struct RenderingState {
     char decimalSeparator = '.';
 };
 
+// The fax options as the fax dialog leaves them: kept for the rest of the
+// run, so that a second fax starts from the first one's recipients.
+struct FaxState {
+    bool loaded = false;
+    bool hasRecord = false;
+    FaxOptions options;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
@@ -91,6 +100,7 @@ struct ViewerState {
     RenderingState rendering;
     PageViewState pageView;
     InterfaceTexts interfaceTexts;
+    FaxState fax;
 };
 
 ViewerState& viewerState();
