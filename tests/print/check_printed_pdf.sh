@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Checks what came out of CUPS for the job zuvo_print_papers_test printed, from its WORK_DIR:
+# Checks what came out of CUPS for a job a test printed, from the test's WORK_DIR:
 #
-#   check_printed_pdf.sh WORK_DIR
+#   check_printed_pdf.sh [--no-ink] WORK_DIR
+#
+# WORK_DIR holds the job's title (job.txt), one line per printed page of what the driver was (or
+# must be) given, "N orientation physical-width physical-height dpi" (pages.txt), each page's
+# screen rendering at 72 dpi (screen-N.ppm, not needed with --no-ink), and optionally the titles
+# of jobs that must not have reached CUPS at all, one a line (not-printed.txt).
 #
 # - the job ended as completed (waits at most 60 s), and cups-pdf wrote its PDF;
-# - the PDF has the four pages, and each page's ink (the red box, the blue "Page N", the black
-#   frame) lies where the screen rendering of that page puts it, at the same scale (72 dpi), once
-#   placed the way the driver places it on the job's paper;
-# - the PostScript job CUPS kept sets up each page for its own paper height and orientation.
+# - the PDF has as many pages as pages.txt, and (unless --no-ink) each page's ink (the red box, the
+#   blue "Page N", the black frame) lies where the screen rendering of that page puts it, at the
+#   same scale (72 dpi), once placed the way the driver places it on the job's paper;
+# - the PostScript job CUPS kept sets up each page for its own paper height and orientation;
+# - no job of a title in not-printed.txt is known to CUPS.
 #
 # Wine 8's PostScript driver writes the paper size once, for the whole job, and turns landscape
 # pages inside it, so the PDF's pages all have that one size. Each page's own paper size and
@@ -19,7 +25,12 @@ set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/cups_job.sh"
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-work=${1:?usage: check_printed_pdf.sh WORK_DIR}
+check_ink=true
+if [[ ${1:-} == --no-ink ]]; then
+    check_ink=false
+    shift
+fi
+work=${1:?usage: check_printed_pdf.sh [--no-ink] WORK_DIR}
 failures=0
 fail() {
     printf 'FAIL: %s\n' "$*"
@@ -43,6 +54,17 @@ title=$(head -n 1 "$work/job.txt")
 mapfile -t driver_pages <"$work/pages.txt"
 page_count=${#driver_pages[@]}
 uri=$(cups_queue_uri) || abort "CUPS has no default queue"
+
+if [[ -s $work/not-printed.txt ]]; then
+    while IFS= read -r unprinted; do
+        [[ -n $unprinted ]] || continue
+        if id=$(cups_find_job "$uri" "$unprinted"); then
+            fail "job $id '$unprinted' reached CUPS, though nothing was to be printed"
+        else
+            printf 'no CUPS job "%s", as it should be\n' "$unprinted"
+        fi
+    done <"$work/not-printed.txt"
+fi
 
 read -r job state < <(cups_wait_for_job "$uri" "$title" 60) ||
     abort "no job named '$title' ended within 60 s on $uri"
@@ -124,7 +146,9 @@ boxes_match() {
     done
 }
 
-if ! pdftoppm -r 72 "$pdf" "$work/pdf"; then
+if ! $check_ink; then
+    printf 'ink not compared (--no-ink)\n'
+elif ! pdftoppm -r 72 "$pdf" "$work/pdf"; then
     fail "pdftoppm cannot rasterise $pdf"
 else
     for line in "${driver_pages[@]}"; do

@@ -35,6 +35,24 @@ BOOL CALLBACK longestStatic(HWND child, LPARAM parameter) {
     return TRUE;
 }
 
+BOOL CALLBACK findButton(HWND child, LPARAM found) {
+    if (className(child) != "Button") return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+// A dialog can show before its buttons and texts are all in place: read it
+// once it has a button, or after a second at most.
+void waitUntilFilled(HWND dialog) {
+    for (int i = 0; i < 20; ++i) {
+        bool hasButton = false;
+        EnumChildWindows(dialog, findButton, reinterpret_cast<LPARAM>(&hasButton));
+        if (hasButton) break;
+        Sleep(50);
+    }
+    Sleep(50);
+}
+
 }  // namespace
 
 std::string windowText(HWND window) {
@@ -71,13 +89,16 @@ void DialogWatcher::run() {
         Search search{nullptr, nullptr};
         EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr && search.found != last) {
+            waitUntilFilled(search.found);
+            last = search.found;
+            // Some dialogs close again on their own before they can be read.
+            if (!IsWindow(search.found)) continue;
             DialogSeen seen{search.found, windowText(search.found), {}};
             EnumChildWindows(search.found, longestStatic, reinterpret_cast<LPARAM>(&seen));
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 seen_.push_back(seen);
             }
-            last = search.found;
             handler_(seen);
         }
         Sleep(50);

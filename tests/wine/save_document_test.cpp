@@ -85,27 +85,41 @@ class SaveDocument : public testing::Test {
     // Saves with the dialog answered by typing name (or cancelled when
     // name is empty); the message boxes that follow are read and closed.
     std::vector<std::string> saveAs(const std::string& name) {
+        // Filled on the watcher's thread, read once it has been joined.
+        std::vector<std::string> messages;
         DialogWatcher watcher([&](const DialogSeen& dialog) {
             if (dialog.caption == "Save File") {
                 if (name.empty()) {
                     DialogWatcher::press(dialog.window, IDCANCEL);
                 } else {
-                    SetDlgItemTextA(dialog.window, kFileNameField, name.c_str());
+                    typeFileName(dialog.window, name);
                     DialogWatcher::press(dialog.window, IDOK);
                 }
             } else if (GetDlgItem(dialog.window, IDYES) != nullptr) {
                 DialogWatcher::press(dialog.window, IDYES);  // replace the existing file
-            } else {
+            } else if (!dialog.text.empty()) {
+                messages.push_back(dialog.text);
                 DialogWatcher::pressOk(dialog);
             }
         });
         saveDocumentAs();
         watcher.stop();
-        std::vector<std::string> messages;
-        for (const DialogSeen& seen : watcher.seen())
-            if (seen.caption != "Save File" && GetDlgItem(seen.window, IDYES) == nullptr)
-                messages.push_back(seen.text);
         return messages;
+    }
+
+    // The dialog may still be filling its fields when it first shows: the
+    // name is typed until it reads back.
+    static void typeFileName(HWND dialog, const std::string& name) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            char typed[MAX_PATH] = {};
+            if (GetDlgItem(dialog, kFileNameField) != nullptr) {
+                SetDlgItemTextA(dialog, kFileNameField, name.c_str());
+                Sleep(50);
+                GetDlgItemTextA(dialog, kFileNameField, typed, sizeof typed);
+                if (name == typed) return;
+            }
+            Sleep(50);
+        }
     }
 
     // The open document's own marks, in memory and in its file.

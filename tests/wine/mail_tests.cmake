@@ -1,0 +1,20 @@
+# E-mail and fax end to end. The viewer loads mapi32.dll from the system
+# directory; the driver puts the recording provider there (in the test prefix
+# only) and reads back what the viewer handed it.
+add_library(zuvo_recording_mapi SHARED mapi_recorder/recording_mapi.cpp
+                                       mapi_recorder/recording_mapi.def)
+set_target_properties(zuvo_recording_mapi PROPERTIES
+    PREFIX "" OUTPUT_NAME mapi32
+    # Its own folder, so no program of the build tree picks it up by name.
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/mapi_recorder)
+
+add_executable(zuvo_mail_e2e mail_e2e.cpp main_window_driver.cpp)
+target_link_libraries(zuvo_mail_e2e PRIVATE zuvo_wine_test_support zuvo_format zuvo_page_images)
+add_dependencies(zuvo_mail_e2e zuvo window_probe zuvo_recording_mapi)
+
+# Every case runs in one driver process and prints PASS or FAIL with its name;
+# `zuvo_mail_e2e <zuvo.exe> <mapi32.dll> <case>...` runs chosen ones. Each
+# case limits its own waits; the timeout is the backstop.
+add_test(NAME mail_e2e
+         COMMAND zuvo_mail_e2e $<TARGET_FILE:zuvo> $<TARGET_FILE:zuvo_recording_mapi>)
+set_tests_properties(mail_e2e PROPERTIES TIMEOUT 900)

@@ -1,0 +1,642 @@
+// End-to-end cases of saving and of the file-type registration: zuvo.exe
+// runs as its own process; the driver answers its save dialog from outside,
+// opens what was saved in new viewers, runs the registration switches and
+// reads Wine's registry (shared by every process of the prefix) itself.
+//
+//   zuvo_output_e2e <path of zuvo.exe> [case ...]
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "format/document_reader.h"
+#include "format/document_writer.h"
+#include "format/viewer_package.h"
+#include "tests/support/temp_folder.h"
+#include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/main_window_driver.h"
+#include "tests/wine/viewer_process.h"
+#include "win32/win32_file_access.h"
+#include "win32/win32_file_source.h"
+
+namespace zuvo {
+namespace {
+
+const std::string kTypeName = "zuvo Print Preview Document";
+const std::string kOpenCommandKey = kTypeName + "\\shell\\open\\command";
+const std::string kPrintCommandKey = kTypeName + "\\shell\\print\\command";
+const std::string kDefaultCaption = "zuvo Print and Preview";
+const std::string kTitle = "Output test";
+
+// The Explorer-style dialog's file-name box (cmb13); older layouts use edt1.
+constexpr int kFileNameBox = 0x47C;
+constexpr int kFileNameEdit = 0x480;
+constexpr int kFileTypeBox = 0x470;
+constexpr int kMessageTextId = 0xFFFF;
+constexpr int kPageAreaId = 108;
+constexpr DWORD kPollMs = 50;
+
+// ---- The registry, as the shell would read it ----
+
+void removeClassKey(const std::string& path) {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, path.c_str());
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, path.c_str());
+}
+
+void clearRegistration() {
+    removeClassKey(".zuv");
+    removeClassKey(kTypeName);
+}
+
+// Every case starts and ends with no registration: viewers started by any
+// case register silently.
+class CleanRegistration {
+  public:
+    CleanRegistration() { clearRegistration(); }
+    ~CleanRegistration() { clearRegistration(); }
+    CleanRegistration(const CleanRegistration&) = delete;
+    CleanRegistration& operator=(const CleanRegistration&) = delete;
+};
+
+// The default value of a key under the classes root; nothing when the key
+// or its value is absent.
+std::optional<std::string> classDefault(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    char buffer[1024] = {};
+    DWORD size = sizeof buffer - 1;
+    DWORD type = 0;
+    LONG status =
+        RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
+    RegCloseKey(key);
+    if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
+    return std::string(buffer);
+}
+
+bool classKeyExists(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+bool setClassDefault(const std::string& path, const std::string& text) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    LONG status =
+        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>(text.size() + 1));
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS;
+}
+
+std::string shown(const std::optional<std::string>& value) {
+    return value ? *value : "(absent)";
+}
+
+void expectClassDefault(Findings& f, const std::string& path, const std::string& expected) {
+    f.expectText("HKCR\\" + path, shown(classDefault(path)), expected);
+}
+
+// The four values a registration for program writes.
+void expectRegisteredFor(Findings& f, const std::string& program) {
+    expectClassDefault(f, ".zuv", kTypeName);
+    expectClassDefault(f, kTypeName, kTypeName);
+    expectClassDefault(f, kOpenCommandKey, "\"" + program + "\" %1");
+    expectClassDefault(f, kPrintCommandKey, "\"" + program + "\" -PA %1");
+}
+
+// ---- Windows of the viewer's process ----
+
+std::string classOf(HWND window) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+bool isMessageBox(HWND window) {
+    return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
+           GetDlgItem(window, kPageAreaId) == nullptr;
+}
+
+struct WindowSearch {
+    DWORD processId;
+    std::function<bool(HWND)> accept;
+    HWND found;
+};
+
+BOOL CALLBACK searchProcessWindows(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window) || !search->accept(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
+    WindowSearch search = {process.id(), accept, nullptr};
+    EnumWindows(searchProcessWindows, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The first visible top-level window of the process that accept takes; null
+// when none shows before the process ends or the wait runs out.
+HWND waitForProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
+    DWORD started = GetTickCount();
+    for (;;) {
+        HWND found = findProcessWindow(process, accept);
+        if (found != nullptr) return found;
+        if (process.waitForEnd(kPollMs)) return nullptr;
+        if (GetTickCount() - started >= stepTimeoutMs()) return nullptr;
+    }
+}
+
+bool waitUntilGone(HWND window) {
+    DWORD started = GetTickCount();
+    while (IsWindow(window)) {
+        if (GetTickCount() - started >= stepTimeoutMs()) return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
+// Runs the viewer to its end and answers the one message box it may show.
+struct RunResult {
+    bool ended = false;
+    std::optional<DialogTexts> message;
+};
+
+RunResult runToEnd(const std::string& program, const std::string& arguments,
+                   const std::string& folder, Findings& f) {
+    RunResult result;
+    ViewerProcess process;
+    std::string what = "\"" + program + "\" " + arguments;
+    if (!process.start(program, arguments, folder)) {
+        f.add("cannot start " + what);
+        return result;
+    }
+    HWND dialog = process.waitForDialog(stepTimeoutMs());
+    if (dialog != nullptr) {
+        if (isMessageBox(dialog)) {
+            result.message = ViewerProcess::messageBoxTexts(dialog);
+            ViewerProcess::press(dialog, IDOK);
+        } else {
+            f.add(what + " showed the window \"" + ViewerProcess::windowText(dialog) + "\"");
+            ViewerProcess::press(dialog, IDCANCEL);
+        }
+    }
+    result.ended = process.waitForEnd(stepTimeoutMs());
+    if (!result.ended) f.add(what + " did not end");
+    return result;
+}
+
+// A run that should end showing exactly this message with the default caption.
+void expectMessageRun(Findings& f, const std::string& program, const std::string& arguments,
+                      const std::string& folder, const std::string& message) {
+    RunResult run = runToEnd(program, arguments, folder, f);
+    std::string what = "\"" + arguments + "\"";
+    if (!run.message) {
+        f.add(what + " showed no message");
+        return;
+    }
+    f.expectText(what + " caption", run.message->caption, kDefaultCaption);
+    f.expectText(what + " message", run.message->text, message);
+}
+
+void expectSilentRun(Findings& f, const std::string& program, const std::string& arguments,
+                     const std::string& folder) {
+    RunResult run = runToEnd(program, arguments, folder, f);
+    if (run.message) f.add("\"" + arguments + "\" showed \"" + visible(run.message->text) + "\"");
+}
+
+// ---- Documents and what their files hold ----
+
+std::vector<uint8_t> outputDocument() {
+    DocumentWriter writer;
+    writer.header().setTitle(kTitle);
+    writer.header().setSaveAllowed(1);
+    writer.header().setMailAllowed(1);
+    writer.header().setFaxAllowed(1);
+    writer.header().setDeleteOnClose(1);
+    for (int page = 1; page <= 2; ++page) {
+        writer.newPage();
+        writer.font("Arial", 24, ZUVO_FONTBOLD, RGB(200, 0, 0));
+        writer.text(0.7f, 1.0f, "Page " + std::to_string(page));
+    }
+    return writer.finish();
+}
+
+struct StoredMarks {
+    bool valid = false;
+    int64_t base = 0;
+    std::string title;
+    int32_t savedCopy = 0;
+    int16_t deleteOnClose = 0;
+    int32_t pageCount = 0;
+};
+
+// The header of a document file, or of the document inside a package; read
+// while a viewer may hold the file open.
+StoredMarks readMarks(const std::string& path, bool package) {
+    StoredMarks marks;
+    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(path);
+    if (!file) return marks;
+    marks.base = package ? selfExtractBase(*file) : 0;
+    if (package && marks.base == 0) return marks;
+    DocumentReader reader(*file, marks.base);
+    marks.valid = reader.readHeader();
+    marks.title = reader.header().title();
+    marks.savedCopy = reader.header().savedCopy();
+    marks.deleteOnClose = reader.header().deleteOnClose();
+    marks.pageCount = reader.header().pageCount();
+    return marks;
+}
+
+void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, int32_t savedCopy,
+                 int16_t deleteOnClose) {
+    if (!seen.valid) {
+        f.add(what + ": no valid document header");
+        return;
+    }
+    f.expectText(what + " title", seen.title, kTitle);
+    f.expectNumber(what + " pageCount", seen.pageCount, 2);
+    f.expectNumber(what + " savedCopy", seen.savedCopy, savedCopy);
+    f.expectNumber(what + " deleteOnClose", seen.deleteOnClose, deleteOnClose);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The folder's file names, lower case, sorted, as one text.
+std::string folderListing(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry = {};
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return "(unreadable)";
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            names.push_back(lowered(entry.cFileName));
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : " ") + name;
+    return out;
+}
+
+// Started with its main window up and taking messages. In a fresh prefix the
+// viewer's first page can keep it from its messages for seconds after the
+// window shows; the probe's request is sent so as to give up on a window
+// that looks hung, so it waits for a plain message to be taken first.
+bool startViewer(MainWindowDriver& driver, const std::string& program, const std::string& arguments,
+                 const std::string& folder, std::string& error) {
+    if (!driver.start(program, arguments, folder, error)) return false;
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(driver.window(), WM_NULL, 0, 0, SMTO_NORMAL, stepTimeoutMs(),
+                            &result) == 0) {
+        error = "the main window took no message";
+        return false;
+    }
+    return true;
+}
+
+// ---- Saving through the viewer's dialog ----
+
+void expectNoOutputCommands(Findings& f, const WindowSnapshot& s, const std::string& what) {
+    f.expectTrue(what + ": no Print in the menu", s.menuItem(701) != nullptr);
+    for (UINT id : {708u, 709u, 710u}) {
+        if (s.menuItem(id) != nullptr) f.add(what + ": menu offers " + std::to_string(id));
+    }
+    for (int id : {758, 759, 760}) {
+        if (s.button(id) != nullptr) f.add(what + ": toolbar offers " + std::to_string(id));
+    }
+}
+
+// One viewer on the original document, saved from through its dialog.
+class SavingViewer {
+  public:
+    SavingViewer(const TempFolder& folder, const std::string& document, Findings& f)
+        : folder_(folder), document_(document), f_(f), driver_(stepTimeoutMs()) {}
+
+    bool start(const std::string& viewer) {
+        std::string error;
+        if (!startViewer(driver_, viewer, document_, folder_.path(), error)) {
+            f_.add(error);
+            return false;
+        }
+        return true;
+    }
+    MainWindowDriver& driver() { return driver_; }
+
+    // The save command (menu 710 or toolbar 760), the dialog answered with
+    // name, or cancelled when name is empty. Returns the message box the
+    // viewer then shows, if any, pressing its OK; false when the dialog did
+    // not come or go.
+    bool save(int commandId, const std::string& name, std::optional<DialogTexts>& message) {
+        std::string what = "save " + std::to_string(commandId) + " as \"" + name + "\"";
+        HWND main = driver_.window();
+        // Posted: the command only returns once the dialog is closed.
+        HWND from = commandId >= 751 ? GetDlgItem(main, kToolbarId) : nullptr;
+        PostMessageA(main, WM_COMMAND, MAKEWPARAM(commandId, 0), reinterpret_cast<LPARAM>(from));
+        HWND dialog = waitForProcessWindow(driver_.process(), [](HWND w) {
+            return classOf(w) == "#32770" && ViewerProcess::windowText(w) == "Save File";
+        });
+        if (dialog == nullptr) {
+            f_.add(what + ": no \"Save File\" dialog");
+            return false;
+        }
+        checkDialog(dialog, what);
+        // While the dialog is up the open document already carries the marks.
+        expectMarks(f_, what + ": open document during the dialog", readMarks(document_, false), 1,
+                    0);
+
+        if (name.empty()) {
+            ViewerProcess::press(dialog, IDCANCEL);
+        } else {
+            int field = GetDlgItem(dialog, kFileNameBox) != nullptr ? kFileNameBox : kFileNameEdit;
+            SetDlgItemTextA(dialog, field, name.c_str());
+            ViewerProcess::press(dialog, IDOK);
+        }
+        if (!waitUntilGone(dialog)) {
+            f_.add(what + ": the dialog stayed open");
+            return false;
+        }
+        HWND box = waitForMessageBoxOrRestoredMarks();
+        if (box != nullptr) {
+            message = ViewerProcess::messageBoxTexts(box);
+            ViewerProcess::press(box, IDOK);
+            waitUntilGone(box);
+            waitForRestoredMarks();
+        }
+        expectMarks(f_, what + ": open document afterwards", readMarks(document_, false), 0, 1);
+        return true;
+    }
+
+    // Any message box the viewer shows now.
+    HWND messageBox() { return findProcessWindow(driver_.process(), isMessageBox); }
+
+  private:
+    void checkDialog(HWND dialog, const std::string& what) {
+        if (GetWindow(dialog, GW_OWNER) != driver_.window())
+            f_.add(what + ": the dialog is not owned by the main window");
+        int field = GetDlgItem(dialog, kFileNameBox) != nullptr ? kFileNameBox : kFileNameEdit;
+        f_.expectText(what + ": file name at first", ViewerProcess::controlText(dialog, field), "");
+        HWND types = GetDlgItem(dialog, kFileTypeBox);
+        if (types == nullptr) {
+            f_.add(what + ": no file-type box");
+            return;
+        }
+        std::string entries;
+        LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            // Asked for wide text: Wine hands the ANSI request of another
+            // process the box's wide text unconverted.
+            wchar_t wide[256] = {};
+            SendMessageW(types, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(wide));
+            char text[256] = {};
+            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
+            entries += (entries.empty() ? "" : " | ") + std::string(text);
+        }
+        f_.expectText(what + ": file types", entries, "zuvo Document | Executable file");
+        f_.expectNumber(what + ": chosen file type", SendMessageA(types, CB_GETCURSEL, 0, 0), 0);
+    }
+
+    bool marksRestored() {
+        StoredMarks marks = readMarks(document_, false);
+        return marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1;
+    }
+
+    // The save is over when the open document has its own marks back, the
+    // last thing it does; a message box comes before that and holds it up
+    // until it is answered, so polling for either misses neither.
+    HWND waitForMessageBoxOrRestoredMarks() {
+        DWORD started = GetTickCount();
+        for (;;) {
+            HWND box = messageBox();
+            if (box != nullptr || marksRestored()) return box;
+            if (GetTickCount() - started >= stepTimeoutMs()) return nullptr;
+            Sleep(kPollMs);
+        }
+    }
+
+    void waitForRestoredMarks() {
+        DWORD started = GetTickCount();
+        while (!marksRestored() && GetTickCount() - started < stepTimeoutMs()) Sleep(kPollMs);
+    }
+
+    const TempFolder& folder_;
+    std::string document_;
+    Findings& f_;
+    MainWindowDriver driver_;
+};
+
+// Opens a saved file in a viewer of its own: the document's title, no
+// output commands; the file stays after the viewer ends.
+void expectOpensWithoutOutput(Findings& f, const std::string& program, const std::string& arguments,
+                              const std::string& folder, const std::string& savedFile,
+                              const std::string& what) {
+    MainWindowDriver driver(stepTimeoutMs());
+    std::string error;
+    if (!startViewer(driver, program, arguments, folder, error)) {
+        f.add(what + ": " + error);
+        return;
+    }
+    WindowSnapshot s;
+    if (!driver.snapshot(s, error)) {
+        f.add(what + ": snapshot: " + error);
+    } else {
+        f.expectText(what + " caption", s.caption, kTitle);
+        expectNoOutputCommands(f, s, what);
+    }
+    if (!driver.close(error)) f.add(what + ": " + error);
+    f.expectTrue(what + ": the file is gone after its viewer ended", normalFileExists(savedFile));
+}
+
+std::string savingThroughTheDialog(const std::string& viewer) {
+    Findings f;
+    CleanRegistration registry;
+    TempFolder folder;
+    if (!folder.created() || !folder.write("document.zuv", outputDocument()))
+        return "cannot write the document";
+    std::string document = folder.file("document.zuv");
+    std::string copy = folder.file("Copy.ZuV");
+    std::string package = folder.file("Viewer.eXe");
+    {
+        SavingViewer original(folder, document, f);
+        if (!original.start(viewer)) return f.text();
+        WindowSnapshot s;
+        std::string error;
+        if (!original.driver().snapshot(s, error)) return "snapshot: " + error;
+        if (s.menuItem(710) == nullptr || s.button(760) == nullptr)
+            return "the original offers no Save; nothing to test";
+
+        std::optional<DialogTexts> message;
+        // Bare names: the dialog starts in the viewer's current directory.
+        if (original.save(710, "Copy.ZuV", message) && message)
+            f.add("saving Copy.ZuV showed \"" + visible(message->text) + "\"");
+        message.reset();
+        if (original.save(760, "Viewer.eXe", message) && message)
+            f.add("saving Viewer.eXe showed \"" + visible(message->text) + "\"");
+        message.reset();
+        if (original.save(710, "report.pdf", message)) {
+            if (!message) {
+                f.add("report.pdf gave no message");
+            } else {
+                f.expectText("report.pdf caption", message->caption, kTitle);
+                f.expectText("report.pdf message", message->text,
+                             "Invalid file name: " + folder.file("report.pdf") +
+                                 "\rFile must have an .EXE extension");
+            }
+        }
+        message.reset();
+        if (original.save(760, "", message) && message)
+            f.add("cancelling showed \"" + visible(message->text) + "\"");
+        if (original.messageBox() != nullptr) f.add("a message box is still open");
+
+        f.expectText("files after saving", folderListing(folder.path()),
+                     "copy.zuv document.zuv viewer.exe");
+        expectMarks(f, "Copy.ZuV", readMarks(copy, false), 1, 0);
+        StoredMarks inside = readMarks(package, true);
+        f.expectTrue("Viewer.eXe has no document base", inside.base > 0);
+        expectMarks(f, "Viewer.eXe's document", inside, 1, 0);
+
+        if (!original.driver().close(error)) f.add("closing the original: " + error);
+        f.expectTrue("the original (deleteOnClose 1) is still there after its viewer ended",
+                     !normalFileExists(document));
+    }
+    expectOpensWithoutOutput(f, viewer, copy, folder.path(), copy, "Copy.ZuV");
+    expectOpensWithoutOutput(f, package, "", folder.path(), package, "Viewer.eXe");
+    expectMarks(f, "Viewer.eXe's document after it ran", readMarks(package, true), 1, 0);
+    return f.text();
+}
+
+// ---- Registration ----
+
+std::string copyViewerInto(const std::string& viewer, const std::string& folder) {
+    if (!CreateDirectoryA(folder.c_str(), nullptr)) return "";
+    std::string copy = folder + "\\zuvo.exe";
+    return CopyFileA(viewer.c_str(), copy.c_str(), FALSE) ? copy : "";
+}
+
+std::string report(const std::string& program, const std::string& print) {
+    return "Registry Settings for the .zuv extension\r\rProgram Name: " + kTypeName + "\rOpen: \"" +
+           program + "\" %1\rPrint: " + print;
+}
+
+std::string installFromAFolderWithSpaces(const std::string& viewer) {
+    Findings f;
+    CleanRegistration registry;
+    TempFolder folder;
+    std::string program = copyViewerInto(viewer, folder.file("zuvo viewer dir"));
+    if (program.empty()) return "cannot copy the viewer";
+
+    expectSilentRun(f, program, "-install", folder.path());
+    expectRegisteredFor(f, program);
+    expectMessageRun(f, program, "-SHOWREG", folder.path(),
+                     report(program, "\"" + program + "\" -PA %1"));
+
+    RegDeleteKeyA(HKEY_CLASSES_ROOT, kPrintCommandKey.c_str());
+    if (classKeyExists(kPrintCommandKey)) return "cannot delete the print command key";
+    expectMessageRun(f, program, "/showreg", folder.path(), report(program, "Unable to open key"));
+    // The report reads; it repairs nothing.
+    f.expectText("print command after the report", shown(classDefault(kPrintCommandKey)),
+                 "(absent)");
+    return f.text();
+}
+
+std::string switchMessages(const std::string& viewer) {
+    Findings f;
+    CleanRegistration registry;
+    TempFolder folder;
+    if (!setClassDefault(".zuv", "   ")) return "cannot set .zuv";
+
+    expectMessageRun(f, viewer, "-SHOWREG", folder.path(),
+                     ".zuv extension IS NOT REGISTERED. Run zuvo.exe -install to register it.");
+    expectClassDefault(f, ".zuv", "   ");
+    f.expectTrue("-SHOWREG made the type key", !classKeyExists(kTypeName));
+
+    expectMessageRun(f, viewer, "-installverbose", folder.path(),
+                     "zuvo documents has been registered");
+    expectRegisteredFor(f, viewer);
+
+    expectMessageRun(f, viewer, "-install foo", folder.path(),
+                     "Unable to locate file: -install foo");
+    return f.text();
+}
+
+void startAndClose(Findings& f, const std::string& program, const std::string& arguments,
+                   const std::string& folder, const std::string& what) {
+    MainWindowDriver driver(stepTimeoutMs());
+    std::string error;
+    if (!startViewer(driver, program, arguments, folder, error)) {
+        f.add(what + ": " + error);
+        return;
+    }
+    f.expectText(what + " caption", ViewerProcess::windowText(driver.window()), kTitle);
+    if (!driver.close(error)) f.add(what + ": " + error);
+}
+
+std::string plainStartRegistersSilently(const std::string& viewer) {
+    Findings f;
+    CleanRegistration registry;
+    TempFolder folder;
+    std::vector<uint8_t> bytes = outputDocument();
+    if (!folder.write("first.zuv", bytes) || !folder.write("second.zuv", bytes))
+        return "cannot write the documents";
+
+    startAndClose(f, viewer, folder.file("first.zuv"), folder.path(), "plain start");
+    expectRegisteredFor(f, viewer);
+
+    // Registered already (for another program): a plain start leaves it be.
+    const std::string elsewhere = "\"C:\\elsewhere\\zuvo.exe\" %1";
+    if (!setClassDefault(kOpenCommandKey, elsewhere)) return "cannot set the open command";
+    startAndClose(f, viewer, folder.file("second.zuv"), folder.path(), "start when registered");
+    expectClassDefault(f, kOpenCommandKey, elsewhere);
+    return f.text();
+}
+
+std::string packageNeverRegisters(const std::string& viewer) {
+    Findings f;
+    CleanRegistration registry;
+    TempFolder folder;
+    if (!folder.write("inside.zuv", outputDocument())) return "cannot write the document";
+    Win32FileAccess files;
+    std::string package = folder.file("package.exe");
+    if (writeViewerPackage(files, folder.file("inside.zuv"), viewer, package) != kPackageWritten)
+        return "cannot write the package";
+
+    startAndClose(f, package, "", folder.path(), "package");
+    f.expectText("HKCR\\.zuv after the package ran", shown(classDefault(".zuv")), "(absent)");
+    f.expectTrue("the package made the type key", !classKeyExists(kTypeName));
+    f.expectTrue("the package is gone", normalFileExists(package));
+    return f.text();
+}
+
+const std::vector<E2eCase> kCases = {
+    {"saving_through_the_dialog", savingThroughTheDialog},
+    {"install_from_a_folder_with_spaces", installFromAFolderWithSpaces},
+    {"switch_messages", switchMessages},
+    {"plain_start_registers_silently", plainStartRegistersSilently},
+    {"package_never_registers", packageNeverRegisters},
+};
+
+}  // namespace
+}  // namespace zuvo
+
+int main(int argc, char** argv) {
+    return zuvo::runE2eCases(argc, argv, zuvo::kCases);
+}
