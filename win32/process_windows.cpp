@@ -10,7 +10,7 @@ namespace {
 
 struct Search {
     DWORD processId;
-    ProcessWindow kind;
+    std::function<bool(HWND)> accept;
     HWND found;
 };
 
@@ -24,11 +24,7 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM parameter) {
     auto* search = reinterpret_cast<Search*>(parameter);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-    if (search->kind != ProcessWindow::AnyVisible && !isDialog(window)) return TRUE;
-    // Message boxes are dialogs too, but have no page area.
-    if (search->kind == ProcessWindow::ViewerMainWindow &&
-        GetDlgItem(window, IDC_PAGE_AREA) == nullptr)
+    if (owner != search->processId || !IsWindowVisible(window) || !search->accept(window))
         return TRUE;
     search->found = window;
     return FALSE;
@@ -36,10 +32,22 @@ BOOL CALLBACK matchWindow(HWND window, LPARAM parameter) {
 
 }  // namespace
 
-HWND findProcessWindow(DWORD processId, ProcessWindow kind) {
-    Search search{processId, kind, nullptr};
+HWND findProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept) {
+    Search search{processId, accept, nullptr};
     EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+bool isWindowOfKind(HWND window, ProcessWindow kind) {
+    if (kind == ProcessWindow::AnyVisible) return true;
+    if (!isDialog(window)) return false;
+    // Message boxes are dialogs too, but have no page area.
+    return kind == ProcessWindow::Dialog || GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
+}
+
+HWND findProcessWindow(DWORD processId, ProcessWindow kind) {
+    return findProcessWindow(processId,
+                             [kind](HWND window) { return isWindowOfKind(window, kind); });
 }
 
 }  // namespace zuvo

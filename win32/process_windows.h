@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace zuvo {
 
 enum class ProcessWindow {
@@ -12,7 +14,13 @@ enum class ProcessWindow {
     ViewerMainWindow,  // the viewer's main window: a dialog holding the page area
 };
 
+// Whether a window (already known to be a visible top-level window of the
+// process) is of that kind.
+bool isWindowOfKind(HWND window, ProcessWindow kind);
+
 // The first such window of the process now; null while there is none.
 HWND findProcessWindow(DWORD processId, ProcessWindow kind);
+// The first visible top-level window of the process that accept takes.
+HWND findProcessWindow(DWORD processId, const std::function<bool(HWND)>& accept);
 
 }  // namespace zuvo

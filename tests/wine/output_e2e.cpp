@@ -21,6 +21,7 @@
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/viewer_process.h"
+#include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -128,47 +129,16 @@ bool isMessageBox(HWND window) {
            GetDlgItem(window, kPageAreaId) == nullptr;
 }
 
-struct WindowSearch {
-    DWORD processId;
-    std::function<bool(HWND)> accept;
-    HWND found;
-};
-
-BOOL CALLBACK searchProcessWindows(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window) || !search->accept(window))
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
 HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    WindowSearch search = {process.id(), accept, nullptr};
-    EnumWindows(searchProcessWindows, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return zuvo::findProcessWindow(process.id(), accept);
 }
 
-// The first visible top-level window of the process that accept takes; null
-// when none shows before the process ends or the wait runs out.
 HWND waitForProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    DWORD started = GetTickCount();
-    for (;;) {
-        HWND found = findProcessWindow(process, accept);
-        if (found != nullptr) return found;
-        if (process.waitForEnd(kPollMs)) return nullptr;
-        if (GetTickCount() - started >= stepTimeoutMs()) return nullptr;
-    }
+    return process.waitForWindow(accept, stepTimeoutMs());
 }
 
 bool waitUntilGone(HWND window) {
-    DWORD started = GetTickCount();
-    while (IsWindow(window)) {
-        if (GetTickCount() - started >= stepTimeoutMs()) return false;
-        Sleep(kPollMs);
-    }
-    return true;
+    return ViewerProcess::waitUntilGone(window, stepTimeoutMs());
 }
 
 // Runs the viewer to its end and answers the one message box it may show.

@@ -39,22 +39,32 @@ bool ViewerProcess::start(const std::string& program, const std::string& argumen
 }
 
 HWND ViewerProcess::waitForDialog(DWORD timeoutMs) {
-    return waitForWindow(timeoutMs, false);
+    return waitForWindow([](HWND w) { return isWindowOfKind(w, ProcessWindow::Dialog); },
+                         timeoutMs);
 }
 
 HWND ViewerProcess::waitForMainWindow(DWORD timeoutMs) {
-    return waitForWindow(timeoutMs, true);
+    return waitForWindow([](HWND w) { return isWindowOfKind(w, ProcessWindow::ViewerMainWindow); },
+                         timeoutMs);
 }
 
-HWND ViewerProcess::waitForWindow(DWORD timeoutMs, bool mainWindowOnly) {
+HWND ViewerProcess::waitForWindow(const std::function<bool(HWND)>& accept, DWORD timeoutMs) {
     DWORD started = GetTickCount();
     for (;;) {
-        HWND found = findProcessWindow(
-            processId_, mainWindowOnly ? ProcessWindow::ViewerMainWindow : ProcessWindow::Dialog);
+        HWND found = findProcessWindow(processId_, accept);
         if (found != nullptr) return found;
         if (WaitForSingleObject(process_.get(), kPollMs) == WAIT_OBJECT_0) return nullptr;
         if (GetTickCount() - started >= timeoutMs) return nullptr;
     }
+}
+
+bool ViewerProcess::waitUntilGone(HWND window, DWORD timeoutMs) {
+    DWORD started = GetTickCount();
+    while (IsWindow(window)) {
+        if (GetTickCount() - started >= timeoutMs) return false;
+        Sleep(kPollMs);
+    }
+    return true;
 }
 
 bool ViewerProcess::waitForEnd(DWORD timeoutMs) {

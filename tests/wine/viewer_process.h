@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "win32/unique_handle.h"
@@ -45,9 +46,13 @@ class ViewerProcess {
     // Presses a button of the dialog (IDOK, IDCANCEL) as a click would.
     static void press(HWND dialog, int buttonId);
 
-  private:
-    HWND waitForWindow(DWORD timeoutMs, bool mainWindowOnly);
+    // The first visible top-level window of the process that accept takes;
+    // null when none shows before the process ends or the wait runs out.
+    HWND waitForWindow(const std::function<bool(HWND)>& accept, DWORD timeoutMs);
+    // True when the window went within the wait.
+    static bool waitUntilGone(HWND window, DWORD timeoutMs);
 
+  private:
     UniqueKernelHandle process_;
     DWORD processId_ = 0;
 };
