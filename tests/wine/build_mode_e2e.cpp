@@ -333,9 +333,11 @@ bool isGuardMessage(const std::string& text) {
 
 // After the build the commands are no longer refused. Whatever they open
 // instead (a dialog of their own, a message of their own) is closed again;
-// only a refusal counts against the viewer.
+// only a refusal counts against the viewer. E-mail and fax are left out here:
+// they go to the system's mail interface, which this prefix does not have
+// (mail_e2e runs them against a recording one).
 void checkNoGuards(BuildRun& run) {
-    for (int command : {kPrint, kMail, kFax, kSave}) {
+    for (int command : {kPrint, kSave}) {
         postCommand(run.mainWindow(), command);
         HWND box = nullptr;
         pumpUntil([&] { return (box = findProcessDialog(run.viewer().id())) != nullptr; },
