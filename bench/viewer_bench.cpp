@@ -28,6 +28,7 @@
 #include "format/document_writer.h"
 #include "format/page_records.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/viewer_process.h"
 #include "tools/sample_documents.h"
 #include "viewer/win32/resource_ids.h"
 #include "win32/process_windows.h"
@@ -92,47 +93,6 @@ Spread spreadOf(std::vector<double> values) {
 
 // A program started by the benchmark; one still running when this goes is
 // terminated, so no run leaves a process behind.
-class ChildProcess {
-  public:
-    ChildProcess() = default;
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-    ~ChildProcess() {
-        if (process_ && !waitForEnd(0)) terminate();
-    }
-
-    bool start(const std::string& program, const std::string& arguments) {
-        std::string commandLine = "\"" + program + "\"";
-        if (!arguments.empty()) commandLine += " " + arguments;
-        std::vector<char> writable(commandLine.begin(), commandLine.end());
-        writable.push_back('\0');
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info = {};
-        if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &info)) {
-            return false;
-        }
-        CloseHandle(info.hThread);
-        process_.reset(info.hProcess);
-        id_ = info.dwProcessId;
-        return true;
-    }
-    HANDLE handle() const { return process_.get(); }
-    DWORD id() const { return id_; }
-    bool waitForEnd(DWORD timeoutMs) const {
-        return WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
-    }
-    void terminate() {
-        TerminateProcess(process_.get(), 99);
-        waitForEnd(5000);
-    }
-
-  private:
-    UniqueKernelHandle process_;
-    DWORD id_ = 0;
-};
-
 // The viewer's main window, or for another program its first visible
 // top-level window; null while there is none.
 HWND findWindow(DWORD processId, bool viewerMainWindow) {
@@ -144,7 +104,7 @@ HWND findWindow(DWORD processId, bool viewerMainWindow) {
 // in WaitForInputIdle, and notes when it first showed.
 class WindowWatch {
   public:
-    WindowWatch(const ChildProcess& child, bool viewerMainWindow, const Stopwatch& clock)
+    WindowWatch(const ViewerProcess& child, bool viewerMainWindow, const Stopwatch& clock)
         : thread_([this, &child, viewerMainWindow, &clock] {
               while (!stop_) {
                   if (HWND window = findWindow(child.id(), viewerMainWindow)) {
@@ -235,7 +195,7 @@ bool isIncompleteViewerWindow(HWND window) {
 
 // Ends a program with a window the way its user would; terminates it only
 // when it does not end. False when it had to be terminated.
-bool closeProgram(ChildProcess& child, HWND window, bool viewer) {
+bool closeProgram(ViewerProcess& child, HWND window, bool viewer) {
     if (viewer)
         PostMessageA(window, WM_COMMAND, kCloseCommand, 0);
     else
@@ -248,9 +208,9 @@ bool closeProgram(ChildProcess& child, HWND window, bool viewer) {
 StartRun startOnce(const std::string& program, const std::string& arguments, bool viewer,
                    bool hasWindow) {
     StartRun run;
-    ChildProcess child;
+    ViewerProcess child;
     Stopwatch clock;
-    if (!child.start(program, arguments)) {
+    if (!child.start(program, arguments, std::string())) {
         std::printf("    cannot start %s (error %lu)\n", program.c_str(), GetLastError());
         return run;
     }
@@ -476,8 +436,8 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder) {
         std::printf("    cannot write %s\n", path.c_str());
         return;
     }
-    ChildProcess child;
-    if (!child.start(viewer, path)) {
+    ViewerProcess child;
+    if (!child.start(viewer, path, std::string())) {
         std::printf("    cannot start the viewer\n");
         return;
     }

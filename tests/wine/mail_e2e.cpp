@@ -22,6 +22,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
+#include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
 #include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
@@ -226,28 +227,6 @@ std::vector<uint8_t> mailDocumentBytes(DocumentMarks marks, const std::optional<
     if (mail) writer.mailOptions(*mail);
     if (fax) writer.faxOptions(*fax);
     return writer.finish();
-}
-
-struct StoredMarks {
-    bool valid = false;
-    int64_t base = 0;
-    std::string title;
-    int32_t savedCopy = 0;
-    int16_t deleteOnClose = 0;
-};
-
-StoredMarks readMarks(const std::string& path, bool package) {
-    StoredMarks marks;
-    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(path);
-    if (!file) return marks;
-    marks.base = package ? selfExtractBase(*file) : 0;
-    if (package && marks.base <= 0) return marks;
-    DocumentReader reader(*file, marks.base);
-    marks.valid = reader.readHeader();
-    marks.title = reader.header().title();
-    marks.savedCopy = reader.header().savedCopy();
-    marks.deleteOnClose = reader.header().deleteOnClose();
-    return marks;
 }
 
 void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, int32_t savedCopy,
@@ -482,12 +461,12 @@ std::string mailsAViewerPackage(const std::string& viewer) {
                              upper(name).rfind("~D", 0) == 0 && name.size() > 6 &&
                              upper(name.substr(name.size() - 4)) == ".EXE");
             o.expectTrue("the package " + path + " is still there", !normalFileExists(path));
-            StoredMarks sent = readMarks(recording.copyPath(send, 0), true);
+            StoredMarks sent = readStoredMarks(recording.copyPath(send, 0), true);
             o.expectTrue("the attachment is no viewer package (no document base)", sent.base > 0);
             expectMarks(o, "the attached package's document", sent, 1, 0);
             expectLogoff(o, calls[2], "77");
         }
-        expectMarks(o, "the document afterwards", readMarks(document, false), 0, 0);
+        expectMarks(o, "the document afterwards", readStoredMarks(document, false), 0, 0);
         o.expectText("temporary packages afterwards", joined(temporaryPackages()),
                      joined(packagesBefore));
         if (!o.empty())
@@ -557,7 +536,7 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
     if (!recording.waitForCalls(3)) f.add("E-Mail made fewer than three calls");
     DWORD started = GetTickCount();
     for (;;) {
-        StoredMarks marks = readMarks(document, false);
+        StoredMarks marks = readStoredMarks(document, false);
         if (marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1) break;
         if (GetTickCount() - started >= stepTimeoutMs()) break;
         Sleep(kPollMs);
@@ -577,11 +556,12 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
         expectRecipients(f, send, {{"Ann Lee", "ann@example.com"}, {"Bob Roe", ""}});
         expectOneAttachment(f, send, kTitle + ".zuv", "Here it is.");
         f.expectText("attached path", upper(field(send, "file.0.pathName")), upper(document));
-        expectMarks(f, "the recipient's copy", readMarks(recording.copyPath(send, 0), false), 1, 0);
+        expectMarks(f, "the recipient's copy", readStoredMarks(recording.copyPath(send, 0), false),
+                    1, 0);
         expectLogoff(f, calls[2], "4242");
     }
     // The open document has its own marks back at once.
-    expectMarks(f, "the document after mailing", readMarks(document, false), 0, 1);
+    expectMarks(f, "the document after mailing", readStoredMarks(document, false), 0, 1);
     std::vector<uint8_t> after = readWholeFile(document);
     f.expectTrue("the document's bytes changed by mailing", after == before);
     if (!driver.close(error)) f.add(error);

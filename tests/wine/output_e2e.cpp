@@ -20,6 +20,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
+#include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
 #include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
@@ -207,32 +208,6 @@ std::vector<uint8_t> outputDocument() {
     return writer.finish();
 }
 
-struct StoredMarks {
-    bool valid = false;
-    int64_t base = 0;
-    std::string title;
-    int32_t savedCopy = 0;
-    int16_t deleteOnClose = 0;
-    int32_t pageCount = 0;
-};
-
-// The header of a document file, or of the document inside a package; read
-// while a viewer may hold the file open.
-StoredMarks readMarks(const std::string& path, bool package) {
-    StoredMarks marks;
-    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(path);
-    if (!file) return marks;
-    marks.base = package ? selfExtractBase(*file) : 0;
-    if (package && marks.base == 0) return marks;
-    DocumentReader reader(*file, marks.base);
-    marks.valid = reader.readHeader();
-    marks.title = reader.header().title();
-    marks.savedCopy = reader.header().savedCopy();
-    marks.deleteOnClose = reader.header().deleteOnClose();
-    marks.pageCount = reader.header().pageCount();
-    return marks;
-}
-
 void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, int32_t savedCopy,
                  int16_t deleteOnClose) {
     if (!seen.valid) {
@@ -330,8 +305,8 @@ class SavingViewer {
         }
         checkDialog(dialog, what);
         // While the dialog is up the open document already carries the marks.
-        expectMarks(f_, what + ": open document during the dialog", readMarks(document_, false), 1,
-                    0);
+        expectMarks(f_, what + ": open document during the dialog",
+                    readStoredMarks(document_, false), 1, 0);
 
         if (name.empty()) {
             ViewerProcess::press(dialog, IDCANCEL);
@@ -351,7 +326,8 @@ class SavingViewer {
             waitUntilGone(box);
             waitForRestoredMarks();
         }
-        expectMarks(f_, what + ": open document afterwards", readMarks(document_, false), 0, 1);
+        expectMarks(f_, what + ": open document afterwards", readStoredMarks(document_, false), 0,
+                    1);
         return true;
     }
 
@@ -386,7 +362,7 @@ class SavingViewer {
     }
 
     bool marksRestored() {
-        StoredMarks marks = readMarks(document_, false);
+        StoredMarks marks = readStoredMarks(document_, false);
         return marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1;
     }
 
@@ -479,8 +455,8 @@ std::string savingThroughTheDialog(const std::string& viewer) {
 
         f.expectText("files after saving", folderListing(folder.path()),
                      "copy.zuv document.zuv viewer.exe");
-        expectMarks(f, "Copy.ZuV", readMarks(copy, false), 1, 0);
-        StoredMarks inside = readMarks(package, true);
+        expectMarks(f, "Copy.ZuV", readStoredMarks(copy, false), 1, 0);
+        StoredMarks inside = readStoredMarks(package, true);
         f.expectTrue("Viewer.eXe has no document base", inside.base > 0);
         expectMarks(f, "Viewer.eXe's document", inside, 1, 0);
 
@@ -490,7 +466,7 @@ std::string savingThroughTheDialog(const std::string& viewer) {
     }
     expectOpensWithoutOutput(f, viewer, copy, folder.path(), copy, "Copy.ZuV");
     expectOpensWithoutOutput(f, package, "", folder.path(), package, "Viewer.eXe");
-    expectMarks(f, "Viewer.eXe's document after it ran", readMarks(package, true), 1, 0);
+    expectMarks(f, "Viewer.eXe's document after it ran", readStoredMarks(package, true), 1, 0);
     return f.text();
 }
 

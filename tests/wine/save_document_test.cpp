@@ -12,6 +12,7 @@
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/dialog_watcher.h"
+#include "tests/wine/stored_marks.h"
 #include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/unique_handle.h"
@@ -21,27 +22,6 @@ namespace zuvo {
 namespace {
 
 constexpr int kFileNameField = 0x47C;
-
-struct Marks {
-    bool valid = false;
-    int32_t savedCopy = -1;
-    int16_t deleteOnClose = -1;
-    int32_t pageCount = 0;
-};
-
-Marks marksOf(const std::string& path, bool package) {
-    Marks marks;
-    std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(path);
-    if (!file) return marks;
-    int64_t base = package ? selfExtractBase(*file) : 0;
-    if (package && base <= 0) return marks;
-    DocumentReader reader(*file, base);
-    marks.valid = reader.readHeader();
-    marks.savedCopy = reader.header().savedCopy();
-    marks.deleteOnClose = reader.header().deleteOnClose();
-    marks.pageCount = reader.header().pageCount();
-    return marks;
-}
 
 std::vector<uint8_t> deletableDocument() {
     DocumentWriter writer;
@@ -127,7 +107,7 @@ class SaveDocument : public testing::Test {
         const DocumentHeader& header = viewerState().document.reader->header();
         EXPECT_EQ(header.savedCopy(), 0);
         EXPECT_EQ(header.deleteOnClose(), 1);
-        Marks onDisk = marksOf(documentPath(), false);
+        StoredMarks onDisk = readStoredMarks(documentPath(), false);
         EXPECT_EQ(onDisk.savedCopy, 0);
         EXPECT_EQ(onDisk.deleteOnClose, 1);
     }
@@ -144,7 +124,7 @@ TEST_F(SaveDocument, CopiesAndPackagesCarryTheSavedCopyMarks) {
     for (const Case& c : cases) {
         std::string target = folder_.file(c.name);
         EXPECT_TRUE(saveAs(target).empty()) << c.name;
-        Marks copy = marksOf(target, c.package);
+        StoredMarks copy = readStoredMarks(target, c.package);
         EXPECT_TRUE(copy.valid) << c.name;
         EXPECT_EQ(copy.savedCopy, 1) << c.name;
         EXPECT_EQ(copy.deleteOnClose, 0) << c.name;
@@ -154,7 +134,7 @@ TEST_F(SaveDocument, CopiesAndPackagesCarryTheSavedCopyMarks) {
     // Saving over an existing package replaces it.
     std::string again = folder_.file("Viewer.eXe");
     EXPECT_TRUE(saveAs(again).empty());
-    EXPECT_TRUE(marksOf(again, true).valid);
+    EXPECT_TRUE(readStoredMarks(again, true).valid);
 }
 
 TEST_F(SaveDocument, OtherExtensionsWriteNothing) {
@@ -211,7 +191,7 @@ TEST_F(SaveDocument, ACopyOfAReadOnlyDocumentIsStillMarked) {
     ASSERT_FALSE(viewerState().document.file->writable());
     std::string target = folder_.file("copy.zuv");
     EXPECT_TRUE(saveAs(target).empty());
-    Marks copy = marksOf(target, false);
+    StoredMarks copy = readStoredMarks(target, false);
     EXPECT_EQ(copy.savedCopy, 1);
     EXPECT_EQ(copy.deleteOnClose, 0);
     expectOriginalMarks();

@@ -29,7 +29,8 @@ bool ViewerProcess::start(const std::string& program, const std::string& argumen
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.c_str(), &startup, &info)) {
+                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
+                        &info)) {
         return false;
     }
     CloseHandle(info.hThread);
@@ -67,7 +68,7 @@ bool ViewerProcess::waitUntilGone(HWND window, DWORD timeoutMs) {
     return true;
 }
 
-bool ViewerProcess::waitForEnd(DWORD timeoutMs) {
+bool ViewerProcess::waitForEnd(DWORD timeoutMs) const {
     return process_ && WaitForSingleObject(process_.get(), timeoutMs) == WAIT_OBJECT_0;
 }
 

@@ -23,7 +23,8 @@ class ViewerProcess {
     ~ViewerProcess();
 
     // Starts program with the command line a shell makes: the quoted
-    // program name, then the arguments as they are.
+    // program name, then the arguments as they are. An empty working
+    // directory keeps ours.
     bool start(const std::string& program, const std::string& arguments,
                const std::string& workingDirectory);
 
@@ -34,7 +35,7 @@ class ViewerProcess {
     // with the page area (message boxes have none); null as above.
     HWND waitForMainWindow(DWORD timeoutMs);
     // True when the process ended within the wait.
-    bool waitForEnd(DWORD timeoutMs);
+    bool waitForEnd(DWORD timeoutMs) const;
     DWORD exitCode() const;
     void terminate();
     HANDLE handle() const { return process_.get(); }
