@@ -45,11 +45,7 @@ void rereadHeader() {
     ViewerState& state = viewerState();
     DocumentReader& reader = *state.document.reader;
     reader.readHeader();
-    if (offersNoCopies(state.startup.selfExtracting(), reader.header().savedCopy())) {
-        reader.header().setFaxAllowed(0);
-        reader.header().setMailAllowed(0);
-        reader.header().setSaveAllowed(0);
-    }
+    withholdCopyCommands(reader.header(), state.startup.selfExtracting());
 }
 
 void renewView(bool picture) {

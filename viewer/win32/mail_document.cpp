@@ -12,6 +12,7 @@
 #include "viewer/win32/fax_dialog.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/own_program_file.h"
+#include "viewer/win32/saved_copy_marks.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/win32_file_access.h"
 
@@ -34,32 +35,6 @@ class MailOperation {
 
   private:
     bool started_;
-};
-
-// The open document's header carries the saved-copy marks while it is read
-// for the message, and gets its own values back on every way out.
-class AttachmentMarks {
-  public:
-    explicit AttachmentMarks(DocumentReader& reader)
-        : reader_(reader),
-          savedCopy_(reader.header().savedCopy()),
-          deleteOnClose_(reader.header().deleteOnClose()) {
-        reader_.header().setSavedCopy(1);
-        reader_.header().setDeleteOnClose(0);
-        reader_.writeHeader();
-    }
-    ~AttachmentMarks() {
-        reader_.header().setSavedCopy(savedCopy_);
-        reader_.header().setDeleteOnClose(deleteOnClose_);
-        reader_.writeHeader();
-    }
-    AttachmentMarks(const AttachmentMarks&) = delete;
-    AttachmentMarks& operator=(const AttachmentMarks&) = delete;
-
-  private:
-    DocumentReader& reader_;
-    int32_t savedCopy_;
-    int16_t deleteOnClose_;
 };
 
 // The package goes into a temporary file created for it alone: the writer
@@ -113,7 +88,7 @@ void mailDocument() {
     bool showDialog = mailShowsDialog(record.has_value(), options.recipientNames,
                                       options.recipientAddresses, options.showDialog);
 
-    AttachmentMarks marks(reader);
+    SavedCopyMarks marks(reader);
     TemporaryPackage package;
     std::string attachment = documentName;
     std::string visibleName = trimSpaces(reader.header().title());

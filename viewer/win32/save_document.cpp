@@ -10,8 +10,10 @@
 #include "format/viewer_package.h"
 #include "output/core/save_rules.h"
 #include "output/win32/save_dialog.h"
+#include "viewer/core/copy_commands.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/own_program_file.h"
+#include "viewer/win32/saved_copy_marks.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -22,36 +24,6 @@ namespace {
 
 constexpr DWORD kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                                    OFN_NOREADONLYRETURN | OFN_EXPLORER | OFN_LONGNAMES;
-
-void markAsSavedCopy(DocumentHeader& header) {
-    header.setDeleteOnClose(0);
-    header.setSavedCopy(1);
-}
-
-// The open document's header carries the saved-copy marks while the copy is
-// made, and gets its own values back on every way out.
-class SavedCopyMarks {
-  public:
-    explicit SavedCopyMarks(DocumentReader& reader)
-        : reader_(reader),
-          savedCopy_(reader.header().savedCopy()),
-          deleteOnClose_(reader.header().deleteOnClose()) {
-        markAsSavedCopy(reader_.header());
-        reader_.writeHeader();
-    }
-    ~SavedCopyMarks() {
-        reader_.header().setSavedCopy(savedCopy_);
-        reader_.header().setDeleteOnClose(deleteOnClose_);
-        reader_.writeHeader();
-    }
-    SavedCopyMarks(const SavedCopyMarks&) = delete;
-    SavedCopyMarks& operator=(const SavedCopyMarks&) = delete;
-
-  private:
-    DocumentReader& reader_;
-    int32_t savedCopy_;
-    int16_t deleteOnClose_;
-};
 
 // The copy carries the marks even when the open document could not take
 // them (a read-only file): a copy that deletes itself or can be passed on

@@ -109,11 +109,7 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
         return kViewerEnded;
     }
 
-    if (offersNoCopies(startup.selfExtracting(), reader.header().savedCopy())) {
-        reader.header().setFaxAllowed(0);
-        reader.header().setMailAllowed(0);
-        reader.header().setSaveAllowed(0);
-    }
+    withholdCopyCommands(reader.header(), startup.selfExtracting());
 
     startWindows(state);
     // Printing, e-mail and fax requests are carried out without the main
