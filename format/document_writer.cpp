@@ -156,13 +156,27 @@ bool DocumentWriter::headerText(int textIndex, const std::string& text) {
     return true;
 }
 
-std::vector<uint8_t> DocumentWriter::bytesSoFar() const {
-    std::vector<uint8_t> bytes = body_;
+DocumentHeader DocumentWriter::growingHeader() const {
     DocumentHeader growing = header_;
     growing.setPageCount(pageCount());
     growing.setPageTablePos(nextPosition());
-    std::copy(growing.bytes().begin(), growing.bytes().end(), bytes.begin());
+    return growing;
+}
+
+std::vector<uint8_t> DocumentWriter::bytesSoFar() const {
+    std::vector<uint8_t> bytes = body_;
+    if (takenBytes_ == 0) {
+        DocumentHeader growing = growingHeader();
+        std::copy(growing.bytes().begin(), growing.bytes().end(), bytes.begin());
+    }
     return bytes;
+}
+
+std::vector<uint8_t> DocumentWriter::takeBytes() {
+    std::vector<uint8_t> taken;
+    taken.swap(body_);
+    takenBytes_ += static_cast<int64_t>(taken.size());
+    return taken;
 }
 
 std::vector<uint8_t> DocumentWriter::finish() {
@@ -201,7 +215,7 @@ std::vector<uint8_t> DocumentWriter::finish() {
         append(encodeTextRecord(index, text));
     }
 
-    std::copy(header_.bytes().begin(), header_.bytes().end(), body_.begin());
+    if (takenBytes_ == 0) std::copy(header_.bytes().begin(), header_.bytes().end(), body_.begin());
     return body_;
 }
 

@@ -51,19 +51,31 @@ class DocumentWriter {
     int32_t pageCount() const { return static_cast<int32_t>(pageStarts_.size()); }
     // Everything written so far: the header as the viewer of a growing
     // document needs it (version, and pageTablePos at the end of the data).
+    // Only while nothing has been taken.
     std::vector<uint8_t> bytesSoFar() const;
+    // That header alone.
+    DocumentHeader growingHeader() const;
+    // Writing as the document grows: the bytes added since the last take
+    // (the first take starts with the header's place, still zeros). The
+    // writer keeps nothing of what was taken; after finish() the caller
+    // writes header() over the file's first bytes.
+    std::vector<uint8_t> takeBytes();
+    // Bytes of the document so far, taken or not.
+    int64_t writtenSize() const { return takenBytes_ + static_cast<int64_t>(body_.size()); }
     // Position where the current page starts (0 before the first page).
     int32_t currentPagePosition() const { return pageStarts_.empty() ? 0 : pageStarts_.back(); }
 
-    // Closes the last page and returns the whole document.
+    // Closes the last page and returns the whole document, or when bytes
+    // were taken before, the rest of it (the header then stands in header()).
     std::vector<uint8_t> finish();
 
   private:
-    int32_t nextPosition() const { return static_cast<int32_t>(body_.size()) + 1; }
+    int32_t nextPosition() const { return static_cast<int32_t>(writtenSize()) + 1; }
     void append(const std::vector<uint8_t>& bytes);
 
     DocumentHeader header_;
-    std::vector<uint8_t> body_;  // the whole file, header bytes included
+    std::vector<uint8_t> body_;  // the file from takenBytes_ on; at first the whole of it
+    int64_t takenBytes_ = 0;
     std::vector<int32_t> pageStarts_;
     std::vector<std::pair<int16_t, std::string>> bookmarks_;
     std::optional<MailOptions> mail_;

@@ -33,7 +33,9 @@ TEST(ToolbarButtons, OutputButtonsOnlyWhenAllowed) {
 
 TEST(ToolbarButtons, ImagesFollowTheCommands) {
     for (const ToolbarButton& b : toolbarButtons(1, 1, 1)) {
-        if (b.command != 0) EXPECT_EQ(b.image, b.command - 751) << b.command;
+        if (b.command != 0) {
+            EXPECT_EQ(b.image, b.command - 751) << b.command;
+        }
     }
 }
 

@@ -1,0 +1,270 @@
+#include "engine/core/engine_document.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/core/text_wrap.h"
+#include "engine/include/zuvo32.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr int32_t kLastPage = 32767;
+constexpr size_t kLongestText = 32767;
+constexpr int16_t kLastStyle =
+    ZUVO_FONTBOLD | ZUVO_FONTITALIC | ZUVO_FONTUNDERLINE | ZUVO_FONTSTRIKEOUT;
+constexpr int32_t kZoomBits = ZV_ZOOM_FIT_WINDOW | ZV_ZOOM_75 | ZV_ZOOM_100 | ZV_ZOOM_125;
+
+// Where label lines stand inside a label, in inches, and the line spacing
+// as a share of the font size.
+constexpr float kLabelInsetX = 0.1f;
+constexpr float kLabelInsetY = 0.08f;
+constexpr float kLabelLineSpacing = 1.2f;
+constexpr float kDefaultLabelPoints = 10.0f;
+constexpr uint32_t kTemplateOutlineColour = 0xC0C0C0;
+
+bool finite(std::initializer_list<float> values) {
+    for (float v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool textFits(const std::string& text) {
+    return text.size() <= kLongestText;
+}
+
+}  // namespace
+
+EngineDocument::EngineDocument(const DocumentStart& start)
+    : unit_(start.unit), paper_(start.paper), orientation_(start.orientation), bin_(start.bin) {
+    DocumentHeader& header = writer_.header();
+    header.setTitle(start.title);
+    header.setInitialZoom(start.options & kZoomBits);
+    header.setViewFlags((start.options & ZV_SHRINK_BELOW_100) ? kViewShrinkBelow100 : 0);
+    header.setSaveAllowed((start.options & ZV_NO_SAVE) ? 0 : 1);
+    header.setMailAllowed((start.options & ZV_NO_EMAIL) ? 0 : 1);
+    header.setFaxAllowed((start.options & ZV_NO_FAX) ? 0 : 1);
+    header.setNotifyWindow(start.notifyWindow);
+    startPage(paper_, orientation_, bin_);
+}
+
+void EngineDocument::startPage(int16_t paper, int16_t orientation, int16_t bin) {
+    writer_.newPage(paper, orientation, bin);
+    pageStarts_.push_back(writer_.currentPagePosition());
+    // Fonts end with their page; text on the new page keeps the caller's.
+    if (font_) writer_.add({REC_FONT, *font_});
+}
+
+int32_t EngineDocument::pageStart(int32_t page) const {
+    if (page < 1 || page > static_cast<int32_t>(pageStarts_.size())) return 0;
+    return pageStarts_[static_cast<size_t>(page - 1)];
+}
+
+int16_t EngineDocument::newPage(int16_t paper, int16_t orientation, int16_t bin) {
+    if (writer_.pageCount() >= kLastPage) return ZV_BAD_ARGUMENT;
+    startPage(paper == 0 ? paper_ : paper, orientation, bin == 0 ? bin_ : bin);
+    labelLine_ = 0;
+    return ZV_OK;
+}
+
+int16_t EngineDocument::font(int16_t style, float points, uint32_t colour,
+                             const std::string& face) {
+    if (style < 0 || style > kLastStyle || !finite({points}) || points <= 0 || !textFits(face))
+        return ZV_BAD_ARGUMENT;
+    font_ = FontRecord{style, points, colour, face};
+    writer_.add({REC_FONT, *font_});
+    return ZV_OK;
+}
+
+void EngineDocument::addText(float xInches, float yInches, int16_t alignment,
+                             const std::string& text) {
+    writer_.add({REC_TEXT, TextRecord{xInches, yInches, alignment, text}});
+}
+
+int16_t EngineDocument::text(float x, float y, int16_t alignment, const std::string& text) {
+    if (!finite({x, y}) || alignment < ZUVO_LEFT || alignment > ZUVO_DECIMAL || !textFits(text))
+        return ZV_BAD_ARGUMENT;
+    addText(inches(x), inches(y), alignment, text);
+    return ZV_OK;
+}
+
+int16_t EngineDocument::angleText(float x, float y, int16_t angle, const std::string& text) {
+    if (!finite({x, y}) || !textFits(text)) return ZV_BAD_ARGUMENT;
+    writer_.add({REC_ANGLETEXT, TextRecord{inches(x), inches(y), angle, text}});
+    return ZV_OK;
+}
+
+int16_t EngineDocument::wrapText(float x1, float y1, float x2, float y2, float leading,
+                                 const std::string& text, const FontMeasure& measure) {
+    wrapCount_ = 0;
+    if (!finite({x1, y1, x2, y2, leading}) || x2 < x1 || y2 < y1 || leading <= 0 ||
+        !textFits(text) || !font_)
+        return 0;
+    const FontRecord font = *font_;
+    WrappedText wrapped =
+        ::zuvo::wrapText(text, inches(x2) - inches(x1), inches(y2) - inches(y1), inches(leading),
+                         [&](const std::string& part) { return measure(font, part); });
+    for (size_t i = 0; i < wrapped.lines.size(); ++i)
+        addText(inches(x1), inches(y1) + static_cast<float>(i) * inches(leading), ZUVO_LEFT,
+                wrapped.lines[i]);
+    wrapCount_ = static_cast<int16_t>(wrapped.lines.size());
+    return static_cast<int16_t>(wrapped.consumed);
+}
+
+int16_t EngineDocument::pageNumber(float x, float y, int16_t alignment, int16_t angle) {
+    if (!finite({x, y}) || alignment < ZUVO_LEFT || alignment > ZUVO_DECIMAL)
+        return ZV_BAD_ARGUMENT;
+    writer_.add({REC_PAGENO, NumberRecord{inches(x), inches(y), alignment, angle}});
+    return ZV_OK;
+}
+
+int16_t EngineDocument::pageTotal(float x, float y, int16_t alignment, int16_t angle) {
+    if (!finite({x, y}) || alignment < ZUVO_LEFT || alignment > ZUVO_DECIMAL)
+        return ZV_BAD_ARGUMENT;
+    writer_.add({REC_PAGECOUNT, NumberRecord{inches(x), inches(y), alignment, angle}});
+    return ZV_OK;
+}
+
+int16_t EngineDocument::line(float x1, float y1, float x2, float y2, float points,
+                             uint32_t colour) {
+    if (!finite({x1, y1, x2, y2, points}) || points < 0) return ZV_BAD_ARGUMENT;
+    writer_.line(inches(x1), inches(y1), inches(x2), inches(y2), points, colour);
+    return ZV_OK;
+}
+
+int16_t EngineDocument::rect(float x1, float y1, float x2, float y2, float points, uint32_t fill,
+                             uint32_t border) {
+    // A negative border width is the way to ask for no border.
+    if (!finite({x1, y1, x2, y2, points})) return ZV_BAD_ARGUMENT;
+    writer_.rect(inches(x1), inches(y1), inches(x2), inches(y2), points, fill, border);
+    return ZV_OK;
+}
+
+int16_t EngineDocument::graphic(float x1, float y1, float x2, float y2,
+                                std::vector<uint8_t> bitmapFile) {
+    if (!finite({x1, y1, x2, y2}) || x2 < x1 || y2 < y1) return ZV_BAD_ARGUMENT;
+    if (bitmapFile.size() < 2 || bitmapFile[0] != 'B' || bitmapFile[1] != 'M' ||
+        bitmapFile.size() > 0x7FFFFFFFu)
+        return ZV_BAD_ARGUMENT;
+    EmbeddedGraphicRecord record{inches(x1),
+                                 inches(y1),
+                                 inches(x2),
+                                 inches(y2),
+                                 static_cast<int32_t>(bitmapFile.size()),
+                                 std::move(bitmapFile)};
+    writer_.add({REC_EMBEDGRAPHIC, std::move(record)});
+    return ZV_OK;
+}
+
+int16_t EngineDocument::bookmark(const std::string& title) {
+    if (!textFits(title)) return ZV_BAD_ARGUMENT;
+    writer_.bookmark(static_cast<int16_t>(writer_.pageCount()), title);
+    return ZV_OK;
+}
+
+int16_t EngineDocument::mailInit(const std::optional<std::string>& iniText,
+                                 const std::string& section, int16_t alignment) {
+    if (!iniText) return ZV_LABELS_FILE_MISSING;
+    LabelSheet sheet;
+    int16_t status = readLabelSheet(*iniText, section, sheet);
+    if (status != 0) return status;
+    if (alignment < ZUVO_LEFT || alignment > ZUVO_RIGHT) return ZV_LABELS_BAD_ALIGNMENT;
+    labels_ = sheet;
+    labelAlignment_ = alignment;
+    currentLabel_ = 1;
+    labelLine_ = 0;
+    return 0;
+}
+
+void EngineDocument::labelOutline(const LabelCorner& corner) {
+    const float right = corner.x + labels_->labelWidth;
+    const float bottom = corner.y + labels_->labelHeight;
+    writer_.line(corner.x, corner.y, right, corner.y, 0, kTemplateOutlineColour);
+    writer_.line(right, corner.y, right, bottom, 0, kTemplateOutlineColour);
+    writer_.line(right, bottom, corner.x, bottom, 0, kTemplateOutlineColour);
+    writer_.line(corner.x, bottom, corner.x, corner.y, 0, kTemplateOutlineColour);
+}
+
+namespace {
+
+float alignedLabelX(const LabelSheet& sheet, const LabelCorner& corner, int16_t alignment) {
+    switch (alignment) {
+        case ZUVO_CENTER:
+            return corner.x + sheet.labelWidth / 2;
+        case ZUVO_RIGHT:
+            return corner.x + sheet.labelWidth - kLabelInsetX;
+        default:
+            return corner.x + kLabelInsetX;
+    }
+}
+
+float labelLineY(const LabelCorner& corner, int line, const std::optional<FontRecord>& font) {
+    const float points = font ? font->size : kDefaultLabelPoints;
+    return corner.y + kLabelInsetY + static_cast<float>(line) * points * kLabelLineSpacing / 72;
+}
+
+}  // namespace
+
+int16_t EngineDocument::printTemplate(int16_t alignment) {
+    if (!labels_) return ZV_NO_LABELS;
+    if (alignment < ZUVO_LEFT || alignment > ZUVO_RIGHT) return ZV_BAD_ARGUMENT;
+    for (int n = 1; n <= labelsPerSheet(*labels_); ++n) {
+        LabelCorner corner = labelCorner(*labels_, n);
+        labelOutline(corner);
+        addText(alignedLabelX(*labels_, corner, alignment), labelLineY(corner, 0, font_), alignment,
+                "Label " + std::to_string(n));
+    }
+    return ZV_OK;
+}
+
+int16_t EngineDocument::setLabel(int16_t labelNumber) {
+    if (!labels_) return ZV_NO_LABELS;
+    if (labelNumber < 1 || labelNumber > labelsPerSheet(*labels_)) return ZV_BAD_ARGUMENT;
+    currentLabel_ = labelNumber;
+    labelLine_ = 0;
+    return ZV_OK;
+}
+
+int16_t EngineDocument::labelText(const std::string& line) {
+    if (!labels_) return ZV_NO_LABELS;
+    if (!textFits(line)) return ZV_BAD_ARGUMENT;
+    LabelCorner corner = labelCorner(*labels_, currentLabel_);
+    addText(alignedLabelX(*labels_, corner, labelAlignment_), labelLineY(corner, labelLine_, font_),
+            labelAlignment_, line);
+    ++labelLine_;
+    return ZV_OK;
+}
+
+int16_t EngineDocument::nextLabel() {
+    if (!labels_) return ZV_NO_LABELS;
+    if (currentLabel_ >= labelsPerSheet(*labels_)) {
+        // The sheet is full: the next label is the first of a new sheet.
+        if (writer_.pageCount() >= kLastPage) return ZV_BAD_ARGUMENT;
+        startPage(paper_, orientation_, bin_);
+        currentLabel_ = 1;
+    } else {
+        ++currentLabel_;
+    }
+    labelLine_ = 0;
+    return ZV_OK;
+}
+
+int16_t EngineDocument::labelX(float& x) const {
+    if (!labels_) return ZV_NO_LABELS;
+    x = toUnit(labelCorner(*labels_, currentLabel_).x);
+    return ZV_OK;
+}
+
+int16_t EngineDocument::labelY(float& y) const {
+    if (!labels_) return ZV_NO_LABELS;
+    y = toUnit(labelCorner(*labels_, currentLabel_).y);
+    return ZV_OK;
+}
+
+std::vector<uint8_t> EngineDocument::finish(bool deleteOnClose) {
+    writer_.header().setDeleteOnClose(deleteOnClose ? 1 : 0);
+    return writer_.finish();
+}
+
+}  // namespace zuvo

@@ -1,0 +1,31 @@
+// Word wrapping of a text into a box, one line per leading.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zuvo {
+
+// Width of a text in inches with the current font.
+using MeasureText = std::function<double(const std::string&)>;
+
+struct WrappedText {
+    std::vector<std::string> lines;
+    int consumed = 0;  // characters of the text used; the rest goes to the next box
+};
+
+// Fills a box of boxWidth by boxHeight with as many lines of `text` as fit,
+// line i taking the band i*leading..(i+1)*leading from the top. Words are
+// split at spaces and a line holds as many whole words as fit, with the
+// spaces between them as written; lines neither start nor end with a space.
+// CR, CR LF and a lone LF each end a line, so two in a row give a blank line.
+// A word wider than the box is broken after as many characters as fit.
+// `consumed` runs to the start of what is left for the next box (the spaces
+// and the one line break after the last line included), or to the end of the
+// text when all of it fits. When not even the first character fits the width,
+// or the box holds no line, nothing is placed and nothing consumed.
+WrappedText wrapText(const std::string& text, double boxWidth, double boxHeight, double leading,
+                     const MeasureText& measure);
+
+}  // namespace zuvo

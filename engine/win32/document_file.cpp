@@ -1,0 +1,99 @@
+#include "engine/win32/document_file.h"
+
+#include "engine/include/zuvo32.h"
+#include "format/document_header.h"
+#include "render/temp_file.h"
+#include "render/win32/temp_directory.h"
+
+namespace zuvo {
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Files read whole (bitmaps, label definitions) stay below this.
+constexpr LONGLONG kLargestReadFile = 256LL * 1024 * 1024;
+
+HANDLE createNew(const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool alreadyThere(DWORD error) {
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+}
+
+std::string fullPath(const std::string& name) {
+    char buffer[MAX_PATH * 2];
+    DWORD length = GetFullPathNameA(name.c_str(), sizeof buffer, buffer, nullptr);
+    if (length == 0 || length >= sizeof buffer) return name;
+    return std::string(buffer, length);
+}
+
+bool writeAll(HANDLE file, const uint8_t* bytes, size_t size) {
+    while (size > 0) {
+        DWORD chunk = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+        DWORD written = 0;
+        if (!WriteFile(file, bytes, chunk, &written, nullptr) || written == 0) return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+DocumentFile createDocumentFile(const std::string& requestedName) {
+    DocumentFile result;
+    const std::string name = trimSpaces(requestedName);
+    if (name.empty()) {
+        result.path = claimTempFileName(
+            systemTempDirectory(), "zuv", ".zuv", [&](const std::string& candidate) {
+                HANDLE h = createNew(candidate);
+                if (h != INVALID_HANDLE_VALUE) {
+                    result.handle.reset(h);
+                    return TempClaim::Claimed;
+                }
+                return alreadyThere(GetLastError()) ? TempClaim::Taken : TempClaim::Failed;
+            });
+        if (!result.handle) result.status = ZV_BAD_FILE_NAME;
+        return result;
+    }
+    result.path = fullPath(name);
+    result.handle.reset(createNew(result.path));
+    if (!result.handle)
+        result.status = alreadyThere(GetLastError()) ? ZV_FILE_EXISTS : ZV_BAD_FILE_NAME;
+    return result;
+}
+
+bool appendToFile(HANDLE file, const std::vector<uint8_t>& bytes) {
+    LARGE_INTEGER end = {};
+    if (!SetFilePointerEx(file, end, nullptr, FILE_END)) return false;
+    return writeAll(file, bytes.data(), bytes.size());
+}
+
+bool writeAtStart(HANDLE file, const uint8_t* bytes, size_t size) {
+    LARGE_INTEGER start = {};
+    if (!SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) return false;
+    return writeAll(file, bytes, size);
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    LARGE_INTEGER size = {};
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestReadFile) return false;
+    bytes.assign(static_cast<size_t>(size.QuadPart), 0);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD got = 0;
+        if (!ReadFile(file.get(), bytes.data() + done, static_cast<DWORD>(bytes.size() - done),
+                      &got, nullptr) ||
+            got == 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+}  // namespace zuvo

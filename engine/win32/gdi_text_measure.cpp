@@ -1,0 +1,69 @@
+#include "engine/win32/gdi_text_measure.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "render/page_font.h"
+#include "render/win32/gdi_fonts.h"
+#include "render/win32/gdi_handles.h"
+
+namespace zuvo {
+
+namespace {
+
+// Fonts are made for a device of this many units per inch, far finer than
+// any screen or printer.
+constexpr int32_t kMeasureUnitsPerInch = 1000;
+
+class GdiMeasure {
+  public:
+    GdiMeasure() : dc_(CreateCompatibleDC(nullptr)) {}
+
+    double width(const FontRecord& font, const std::string& text) {
+        if (!dc_ || text.empty()) return 0;
+        if (!font_ || !sameFont(font)) {
+            selected_.reset();
+            LOGFONTA description =
+                toLogFontA(pageFont(font.faceName, font.style, font.size, kMeasureUnitsPerInch, 0));
+            font_ = UniqueGdiObject(CreateFontIndirectA(&description));
+            if (!font_) return 0;
+            selected_ = std::make_unique<Selection>(dc_.get(), font_.get());
+            measured_ = font;
+        }
+        SIZE extent = {};
+        if (!GetTextExtentPoint32A(dc_.get(), text.data(), static_cast<int>(text.size()), &extent))
+            return 0;
+        return static_cast<double>(extent.cx) / kMeasureUnitsPerInch;
+    }
+
+  private:
+    // Puts the DC's own font back before the measured one is deleted.
+    struct Selection {
+        Selection(HDC dc, HGDIOBJ object) : dc(dc), previous(SelectObject(dc, object)) {}
+        ~Selection() { SelectObject(dc, previous); }
+        HDC dc;
+        HGDIOBJ previous;
+    };
+
+    bool sameFont(const FontRecord& font) const {
+        return font.style == measured_.style && font.size == measured_.size &&
+               font.faceName == measured_.faceName;
+    }
+
+    UniqueCreatedDc dc_;
+    UniqueGdiObject font_;
+    std::unique_ptr<Selection> selected_;  // released before font_
+    FontRecord measured_;
+};
+
+}  // namespace
+
+FontMeasure gdiFontMeasure() {
+    auto measure = std::make_shared<GdiMeasure>();
+    return [measure](const FontRecord& font, const std::string& text) {
+        return measure->width(font, text);
+    };
+}
+
+}  // namespace zuvo

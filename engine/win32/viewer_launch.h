@@ -1,0 +1,24 @@
+// Starting the viewer on a written document: through the open command the
+// system has registered for .zuv, else zuvo.exe beside the engine's own file.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "engine/core/end_options.h"
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+
+struct StartedViewer {
+    UniqueKernelHandle process;
+    DWORD processId = 0;
+    explicit operator bool() const { return process.valid(); }
+};
+
+// Starts the viewer with the request's switch; no process when neither way
+// worked.
+StartedViewer startViewer(ViewerRequest request, const std::string& documentPath);
+
+}  // namespace zuvo

@@ -1,0 +1,12 @@
+# The document engine zuvo32.dll called in process through its import
+# library, as an application calls it; the documents it writes are read back
+# record by record.
+add_executable(zuvo_engine_calls_tests engine_calls_test.cpp engine_test_files.cpp)
+target_link_libraries(zuvo_engine_calls_tests PRIVATE
+    zuvo32 zuvo_format zuvo_test_support gtest_main gdi32)
+# The shipped label definitions are read from the source tree.
+target_compile_definitions(zuvo_engine_calls_tests PRIVATE ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Beside zuvo32.dll, where the loader finds it.
+set_target_properties(zuvo_engine_calls_tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
+add_test(NAME engine_calls_tests COMMAND zuvo_engine_calls_tests)

@@ -1,0 +1,708 @@
+// End-to-end cases of the engine starting the viewer: this program calls
+// zuvo32.dll as an application does and then works the viewer the engine
+// started. It holds no handle of that viewer; it finds it by its window, a
+// visible top-level window of another process with the page area and the
+// document's title as its caption. Every case uses titles of its own and
+// ends every viewer it caused.
+//
+//   zuvo_engine_viewer_e2e <path of zuvo.exe> [case ...]   (no case: all of them)
+//
+// print_without_dialog leaves the job's title (job.txt) and its pages
+// (pages.txt) in the folder ZUVO_PRINT_WORK_DIR names, for
+// check_printed_pdf.sh --no-ink.
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/include/zuvo32.h"
+#include "output/core/registration_texts.h"
+#include "tests/support/temp_folder.h"
+#include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/viewer_controls.h"
+#include "tests/wine/viewer_process.h"
+#include "win32/unique_handle.h"
+
+namespace zuvo {
+namespace {
+
+constexpr int kCloseCommand = 702;
+constexpr int kZoomBoxId = 107;
+constexpr char kViewerProgram[] = "zuvo.exe";
+constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
+// How long a viewer that must not come is watched for.
+constexpr DWORD kNoViewerMs = 4000;
+// Printing under Wine on an emulated CPU takes long.
+constexpr DWORD kPrintWaitMs = 240000;
+constexpr DWORD kPollMs = 50;
+constexpr ZvInt kLetter = 1;
+constexpr ZvInt kPortrait = 0;
+constexpr ZvInt kAutomaticBin = 7;
+
+// ---- Names and files ----
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// One spelling of a path, so two names of the same file compare equal.
+std::string canonicalPath(const std::string& path) {
+    char full[MAX_PATH * 2] = {};
+    DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    std::string result = length > 0 && length < sizeof full ? std::string(full, length) : path;
+    char longer[MAX_PATH * 2] = {};
+    length = GetLongPathNameA(result.c_str(), longer, sizeof longer);
+    if (length > 0 && length < sizeof longer) result.assign(longer, length);
+    return lowerCase(result);
+}
+
+std::string tempDirectory() {
+    char path[MAX_PATH + 1] = {};
+    DWORD length = GetTempPathA(sizeof path, path);
+    return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
+}
+
+// The documents the engine made in the temporary folder: their names.
+std::vector<std::string> tempDocuments() {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found = {};
+    UniqueFindHandle search(FindFirstFileA((tempDirectory() + "zuv*.zuv").c_str(), &found));
+    if (!search) return names;
+    do {
+        names.push_back(found.cFileName);
+    } while (FindNextFileA(search.get(), &found));
+    return names;
+}
+
+// The one document that came into the temporary folder since before was
+// listed; empty, with a finding, when there is not exactly one.
+std::string newTempDocument(const std::vector<std::string>& before, Findings& findings) {
+    std::vector<std::string> added;
+    for (const std::string& name : tempDocuments()) {
+        if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+    }
+    if (added.size() != 1) {
+        findings.add(std::to_string(added.size()) + " new documents in the temporary folder");
+        return {};
+    }
+    return tempDirectory() + added.front();
+}
+
+// Titles no earlier case or run has used: viewers and print jobs are found
+// by them.
+std::string uniqueTitle(const std::string& what) {
+    static int serial = 0;
+    return "zuvo engine " + what + " " + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount()) + "-" + std::to_string(++serial);
+}
+
+// ---- Viewer processes ----
+
+std::vector<DWORD> viewerProcessIds() {
+    std::vector<DWORD> ids;
+    UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return ids;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot.get(), &entry); more;
+         more = Process32Next(snapshot.get(), &entry)) {
+        if (lstrcmpiA(entry.szExeFile, kViewerProgram) == 0) ids.push_back(entry.th32ProcessID);
+    }
+    return ids;
+}
+
+// The viewer processes started since it was made. Those still running when
+// it goes are ended, so that no case leaves a viewer behind.
+class ViewerWatch {
+  public:
+    ViewerWatch() : before_(viewerProcessIds()) {}
+    ~ViewerWatch() {
+        for (DWORD id : started()) {
+            UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+            if (!process) continue;
+            TerminateProcess(process.get(), 99);
+            WaitForSingleObject(process.get(), 5000);
+        }
+    }
+    ViewerWatch(const ViewerWatch&) = delete;
+    ViewerWatch& operator=(const ViewerWatch&) = delete;
+
+    std::vector<DWORD> started() const {
+        std::vector<DWORD> ids;
+        for (DWORD id : viewerProcessIds()) {
+            if (std::find(before_.begin(), before_.end(), id) == before_.end()) ids.push_back(id);
+        }
+        return ids;
+    }
+
+  private:
+    std::vector<DWORD> before_;
+};
+
+struct EngineViewer {
+    HWND window = nullptr;
+    DWORD id = 0;
+    UniqueKernelHandle process;
+};
+
+bool isViewerWindowOfOther(HWND window) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner != GetCurrentProcessId() && IsWindowVisible(window) &&
+           GetDlgItem(window, kPageAreaId) != nullptr;
+}
+
+struct TitleSearch {
+    const std::string* title;
+    HWND found;
+    std::vector<std::string> others;  // captions of other viewers' windows
+};
+
+BOOL CALLBACK findTitledViewer(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<TitleSearch*>(parameter);
+    if (!isViewerWindowOfOther(window)) return TRUE;
+    std::string caption = ViewerProcess::windowText(window);
+    if (caption != *search->title) {
+        search->others.push_back(caption);
+        return TRUE;
+    }
+    search->found = window;
+    return FALSE;
+}
+
+TitleSearch searchViewerWindows(const std::string& title) {
+    TitleSearch search = {&title, nullptr, {}};
+    EnumWindows(findTitledViewer, reinterpret_cast<LPARAM>(&search));
+    return search;
+}
+
+// Waits (pumping: a viewer in build mode sends to a window of this thread
+// before it shows) for the viewer window titled so.
+bool waitForEngineViewer(const std::string& title, EngineViewer& viewer, Findings& findings) {
+    TitleSearch search;
+    pumpUntil([&] { return (search = searchViewerWindows(title)).found != nullptr; },
+              stepTimeoutMs());
+    if (search.found == nullptr) {
+        std::string others;
+        for (const std::string& caption : search.others) others += " \"" + caption + "\"";
+        findings.add("no viewer window titled \"" + title + "\"" +
+                     (others.empty() ? "" : " (other viewer windows:" + others + ")"));
+        return false;
+    }
+    viewer.window = search.found;
+    GetWindowThreadProcessId(viewer.window, &viewer.id);
+    viewer.process.reset(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, viewer.id));
+    if (!viewer.process) {
+        findings.add("cannot open the viewer's process");
+        return false;
+    }
+    return true;
+}
+
+bool processEnded(HANDLE process) {
+    return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+}
+
+// Closes the viewer as its Close command does and waits for its end.
+void closeViewer(EngineViewer& viewer, Findings& findings) {
+    postCommand(viewer.window, kCloseCommand);
+    HANDLE process = viewer.process.get();
+    if (!pumpUntil([&] { return processEnded(process); }, stepTimeoutMs(), process)) {
+        findings.add("viewer did not end after Close");
+        return;
+    }
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process, &code);
+    findings.expectNumber("viewer exit code", code, 0);
+}
+
+std::string programOf(HANDLE process) {
+    char path[MAX_PATH * 2] = {};
+    DWORD size = sizeof path;
+    if (!QueryFullProcessImageNameA(process, 0, path, &size)) return {};
+    return std::string(path, size);
+}
+
+// Waits (pumping) for the status bar to read expected.
+void expectStatus(HWND window, const std::string& expected, const std::string& when,
+                  Findings& findings) {
+    std::string seen;
+    pumpUntil([&] { return (seen = statusText(window)) == expected; }, stepTimeoutMs());
+    findings.expectText("status " + when, seen, expected);
+}
+
+std::string zoomBoxText(HWND window) {
+    HWND box = toolbarControl(window, kZoomBoxId);
+    char text[256] = {};
+    DWORD_PTR length = 0;
+    if (box == nullptr ||
+        !SendMessageTimeoutA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                             SMTO_NORMAL, stepTimeoutMs(), &length))
+        return "<no zoom box>";
+    return text;
+}
+
+// ---- Writing documents through the engine ----
+
+void expectOk(const std::string& call, ZvInt result, Findings& findings) {
+    findings.expectNumber(call, result, ZV_OK);
+}
+
+ZvInt startDocument(const std::string& title, const std::string& file, ZvInt options,
+                    Findings& findings) {
+    ZvInt handle = zvStartDoc(0, title.c_str(), file.c_str(), ZV_INCH, kLetter, kPortrait,
+                              kAutomaticBin, options);
+    if (handle < 1) findings.add("zvStartDoc gave " + std::to_string(handle));
+    return handle;
+}
+
+// Text on the page the document is on.
+void writePage(ZvInt handle, int number, Findings& findings) {
+    expectOk("zvFont", zvFont(handle, 0, 12.0f, 0, "Arial"), findings);
+    std::string text = "Page " + std::to_string(number);
+    expectOk("zvText", zvText(handle, 1.0f, 1.0f, 0, text.c_str()), findings);
+}
+
+void newPage(ZvInt handle, Findings& findings) {
+    expectOk("zvNewPage", zvNewPage(handle, kLetter, kPortrait, kAutomaticBin), findings);
+}
+
+// Pages 1 to count, the first holding one bookmark.
+void writePages(ZvInt handle, int count, const std::string& bookmark, Findings& findings) {
+    for (int page = 1; page <= count; ++page) {
+        if (page > 1) newPage(handle, findings);
+        writePage(handle, page, findings);
+        if (page == 1 && !bookmark.empty())
+            expectOk("zvBookmark", zvBookmark(handle, bookmark.c_str()), findings);
+    }
+}
+
+// Findings of one row of a table, named by the row.
+void addRow(Findings& findings, const std::string& row, const Findings& rowFindings) {
+    if (!rowFindings.empty()) findings.add(row + ": " + rowFindings.text());
+}
+
+// ---- The registration of .zuv ----
+
+void removeRegistration() {
+    for (const std::string& key :
+         {std::string(kDocumentExtension), std::string(kDocumentTypeName)}) {
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
+        RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str());
+        const std::string user = "Software\\Classes\\" + key;
+        RegDeleteTreeA(HKEY_CURRENT_USER, user.c_str());
+        RegDeleteKeyA(HKEY_CURRENT_USER, user.c_str());
+    }
+}
+
+bool extensionRegistered() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kDocumentExtension, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::string registeredOpenCommand() {
+    const std::string path = std::string(kDocumentTypeName) + kOpenCommandKey;
+    char value[1024] = {};
+    LONG size = sizeof value - 1;
+    if (RegQueryValueA(HKEY_CLASSES_ROOT, path.c_str(), value, &size) != ERROR_SUCCESS) return {};
+    return value;
+}
+
+// Viewers register .zuv silently when it is missing; every case here that
+// touches the registration leaves none behind, so no later test finds a
+// command naming a program that is gone.
+class RegistrationRemoved {
+  public:
+    RegistrationRemoved() { removeRegistration(); }
+    ~RegistrationRemoved() { removeRegistration(); }
+    RegistrationRemoved(const RegistrationRemoved&) = delete;
+    RegistrationRemoved& operator=(const RegistrationRemoved&) = delete;
+};
+
+// The zuvo.exe beside the zuvo32.dll this program uses.
+std::string programBesideEngine() {
+    char path[MAX_PATH * 2] = {};
+    DWORD length = GetModuleFileNameA(GetModuleHandleA("zuvo32.dll"), path, sizeof path);
+    if (length == 0 || length >= sizeof path) return {};
+    std::string engine(path, length);
+    size_t slash = engine.find_last_of("\\/");
+    return slash == std::string::npos ? std::string()
+                                      : engine.substr(0, slash + 1) + kViewerProgram;
+}
+
+// ---- The cases ----
+
+// A document ended with "view" shows in a viewer; "+4" makes the viewer
+// delete the file when it ends.
+std::string viewAndDelete(const std::string& /*viewer*/) {
+    struct Row {
+        const char* name;
+        bool tempFile;  // "" as the file name: the engine's choice
+        ZvInt endOptions;
+        bool fileStays;
+    };
+    const Row rows[] = {
+        {"temporary file, view and delete", true, ZV_END_VIEW | ZV_END_DELETE, false},
+        {"named file, view", false, ZV_END_VIEW, true},
+    };
+    Findings findings;
+    for (const Row& row : rows) {
+        Findings f;
+        TempFolder folder;
+        ViewerWatch watch;
+        const std::string title = uniqueTitle("view");
+        const std::vector<std::string> before = tempDocuments();
+        std::string path = row.tempFile ? std::string() : folder.file("viewed.zuv");
+        ZvInt handle = startDocument(title, path, 0, f);
+        if (handle < 1) {
+            addRow(findings, row.name, f);
+            continue;
+        }
+        if (row.tempFile) path = newTempDocument(before, f);
+        writePages(handle, 3, "Opening", f);
+        expectOk("zvEndDoc", zvEndDoc(handle, row.endOptions), f);
+        EngineViewer viewer;
+        if (waitForEngineViewer(title, viewer, f)) {
+            expectStatus(viewer.window, "Page 1 of 3       Opening", "when shown", f);
+            closeViewer(viewer, f);
+        }
+        if (!path.empty()) {
+            f.expectTrue(row.fileStays ? "file gone after the viewer ended"
+                                       : "file still there after the viewer ended",
+                         regularFileExists(path) == row.fileStays);
+            if (row.tempFile) DeleteFileA(path.c_str());
+        }
+        addRow(findings, row.name, f);
+    }
+    return findings.text();
+}
+
+// "Close" only writes the file: no viewer comes. The file is complete, and
+// "+4" is left for the viewer that opens it later.
+std::string closeOnly(const std::string& viewerProgram) {
+    struct Row {
+        const char* name;
+        ZvInt endOptions;
+        bool goneAfterViewing;
+    };
+    const Row rows[] = {
+        {"close", ZV_END_CLOSE, false},
+        {"close and delete", ZV_END_CLOSE | ZV_END_DELETE, true},
+    };
+    Findings findings;
+    for (const Row& row : rows) {
+        Findings f;
+        TempFolder folder;
+        ViewerWatch watch;
+        const std::string title = uniqueTitle("close");
+        const std::string path = folder.file("closed.zuv");
+        ZvInt handle = startDocument(title, path, 0, f);
+        if (handle < 1) {
+            addRow(findings, row.name, f);
+            continue;
+        }
+        writePages(handle, 2, "", f);
+        expectOk("zvEndDoc", zvEndDoc(handle, row.endOptions), f);
+        pumpFor(kNoViewerMs);
+        f.expectNumber("viewer processes started", static_cast<long long>(watch.started().size()),
+                       0);
+        f.expectTrue("a viewer window shows the document",
+                     searchViewerWindows(title).found == nullptr);
+        if (!regularFileExists(path)) {
+            f.add("file gone after zvEndDoc");
+            addRow(findings, row.name, f);
+            continue;
+        }
+        ViewerProcess opened;
+        if (!opened.start(viewerProgram, path, folder.path())) {
+            f.add("cannot start the viewer on the file");
+        } else if (HWND window = opened.waitForMainWindow(stepTimeoutMs())) {
+            f.expectText("caption", ViewerProcess::windowText(window), title);
+            expectStatus(window, "Page 1 of 2       ", "of the closed document", f);
+            postCommand(window, kCloseCommand);
+            if (!opened.waitForEnd(stepTimeoutMs())) f.add("viewer did not end after Close");
+            f.expectTrue(
+                row.goneAfterViewing ? "file stays after viewing" : "file gone after viewing",
+                regularFileExists(path) != row.goneAfterViewing);
+        } else {
+            f.add("the viewer shows no window for the closed document");
+        }
+        addRow(findings, row.name, f);
+    }
+    return findings.text();
+}
+
+// The engine starts the viewer through the open command registered for
+// .zuv, else the zuvo.exe beside it. A copy of zuvo.exe in another folder
+// (a space in its name) registered with /INSTALL tells the two ways apart.
+std::string launchesViewer(const std::string& viewerProgram) {
+    enum class Registration { None, Copy, CopyGone };
+    struct Row {
+        const char* name;
+        Registration registration;
+        bool copyRuns;
+    };
+    const Row rows[] = {
+        {"nothing registered", Registration::None, false},
+        {"copy registered", Registration::Copy, true},
+        {"registered copy gone", Registration::CopyGone, false},
+    };
+    const std::string beside = programBesideEngine();
+    Findings findings;
+    if (beside.empty() || !regularFileExists(beside)) return "no zuvo.exe beside zuvo32.dll";
+    for (const Row& row : rows) {
+        Findings f;
+        RegistrationRemoved registration;
+        TempFolder folder;
+        ViewerWatch watch;
+        const std::string copyFolder = folder.file("registered viewer");
+        const std::string copy = copyFolder + "\\" + kViewerProgram;
+        if (row.registration != Registration::None) {
+            ViewerProcess install;
+            if (!CreateDirectoryA(copyFolder.c_str(), nullptr) ||
+                !CopyFileA(viewerProgram.c_str(), copy.c_str(), TRUE) ||
+                !install.start(copy, "/INSTALL", copyFolder) ||
+                !install.waitForEnd(stepTimeoutMs())) {
+                findings.add(std::string(row.name) + ": cannot register a copy of the viewer");
+                continue;
+            }
+            if (lowerCase(registeredOpenCommand()).find(lowerCase(copy)) == std::string::npos) {
+                findings.add(std::string(row.name) + ": /INSTALL registered \"" +
+                             registeredOpenCommand() + "\"");
+                continue;
+            }
+            if (row.registration == Registration::CopyGone) DeleteFileA(copy.c_str());
+        } else if (extensionRegistered()) {
+            findings.add(std::string(row.name) + ": .zuv still registered after removing it");
+            continue;
+        }
+
+        const std::string title = uniqueTitle("launch");
+        const std::vector<std::string> before = tempDocuments();
+        ZvInt handle = startDocument(title, "", 0, f);
+        if (handle < 1) {
+            addRow(findings, row.name, f);
+            continue;
+        }
+        const std::string path = newTempDocument(before, f);
+        writePages(handle, 1, "", f);
+        expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_VIEW | ZV_END_DELETE), f);
+        EngineViewer viewer;
+        if (waitForEngineViewer(title, viewer, f)) {
+            const std::string expected = row.copyRuns ? copy : beside;
+            const std::string program = programOf(viewer.process.get());
+            f.expectText("viewer program", canonicalPath(program), canonicalPath(expected));
+            expectStatus(viewer.window, "Page 1 of 1       ", "when shown", f);
+            closeViewer(viewer, f);
+        }
+        if (!path.empty()) {
+            f.expectTrue("file still there after the viewer ended", !regularFileExists(path));
+            DeleteFileA(path.c_str());
+        }
+        addRow(findings, row.name, f);
+    }
+    return findings.text();
+}
+
+// With ZV_PREVIEW_WHILE_BUILDING the viewer shows while the document is
+// written and follows each finished page; zvEndDoc completes it.
+std::string buildPreview(const std::string& /*viewer*/) {
+    Findings f;
+    ViewerWatch watch;
+    const std::string title = uniqueTitle("preview");
+    const std::vector<std::string> before = tempDocuments();
+    ZvInt handle = startDocument(title, "", ZV_PREVIEW_WHILE_BUILDING | ZV_ZOOM_FIT_WINDOW, f);
+    if (handle < 1) return f.text();
+    const std::string path = newTempDocument(before, f);
+    EngineViewer viewer;
+    if (!waitForEngineViewer(title, viewer, f)) {
+        zvEndDoc(handle, ZV_END_CLOSE);
+        if (!path.empty()) DeleteFileA(path.c_str());
+        return f.text();
+    }
+    expectStatus(viewer.window, "1 of ?  Building 1", "before any page is finished", f);
+    f.expectText("zoom box", zoomBoxText(viewer.window), "Fit Window");
+    HWND index = toolbarControl(viewer.window, kIndexBoxId);
+    f.expectTrue("no index box", index != nullptr);
+    f.expectTrue("index box shown while building", index != nullptr && !IsWindowVisible(index));
+
+    writePage(handle, 1, f);
+    expectOk("zvBookmark", zvBookmark(handle, "Alpha"), f);
+    expectOk("zvBookmark", zvBookmark(handle, "Beta"), f);
+    for (int page = 2; page <= 4; ++page) {
+        newPage(handle, f);
+        expectStatus(viewer.window, "1 of ?  Building " + std::to_string(page),
+                     "after page " + std::to_string(page) + " was started", f);
+        writePage(handle, page, f);
+        if (page == 3) expectOk("zvBookmark", zvBookmark(handle, "Gamma"), f);
+    }
+    expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_VIEW | ZV_END_DELETE), f);
+    expectStatus(viewer.window, "Page 1 of 4       Alpha ... Beta", "after zvEndDoc", f);
+    f.expectTrue("index box hidden after the build", index != nullptr && IsWindowVisible(index));
+    if (index != nullptr)
+        f.expectNumber("index entries", SendMessageA(index, CB_GETCOUNT, 0, 0), 4);
+    HWND bar = progressBar(viewer.window);
+    f.expectTrue("progress bar still shown after the build",
+                 bar != nullptr && !IsWindowVisible(bar));
+    f.expectNumber("viewer processes", static_cast<long long>(watch.started().size()), 1);
+    closeViewer(viewer, f);
+    if (!path.empty()) {
+        f.expectTrue("file still there after the viewer ended", !regularFileExists(path));
+        DeleteFileA(path.c_str());
+    }
+    return f.text();
+}
+
+// The user closes the preview while the document is written. The
+// application goes on without running its messages (the engine's own calls
+// must take the viewer's notice of closing), and every call still succeeds.
+std::string buildPreviewClosed(const std::string& /*viewer*/) {
+    constexpr int kMostPages = 200;
+    Findings f;
+    ViewerWatch watch;
+    const std::string title = uniqueTitle("closed preview");
+    const std::vector<std::string> before = tempDocuments();
+    ZvInt handle = startDocument(title, "", ZV_PREVIEW_WHILE_BUILDING, f);
+    if (handle < 1) return f.text();
+    const std::string path = newTempDocument(before, f);
+    EngineViewer viewer;
+    if (waitForEngineViewer(title, viewer, f)) {
+        writePage(handle, 1, f);
+        newPage(handle, f);
+        expectStatus(viewer.window, "1 of ?  Building 2", "after page 2 was started", f);
+        postCommand(viewer.window, kCloseCommand);
+        HANDLE process = viewer.process.get();
+        int page = 2;
+        const DWORD started = GetTickCount();
+        while (!processEnded(process) && page < kMostPages &&
+               GetTickCount() - started < stepTimeoutMs()) {
+            writePage(handle, page++, f);
+            newPage(handle, f);
+            Sleep(kPollMs);
+        }
+        f.expectTrue("viewer did not end while the application kept writing",
+                     processEnded(process));
+        writePage(handle, page, f);
+        expectOk("zvBookmark after the viewer ended", zvBookmark(handle, "Late"), f);
+        newPage(handle, f);
+        writePage(handle, page + 1, f);
+    }
+    expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_VIEW | ZV_END_DELETE), f);
+    // The user closed the only viewer: the engine deletes the document
+    // itself, since no viewer is left to do it, and starts no other.
+    pumpFor(kNoViewerMs);
+    const bool fileLeft = !path.empty() && regularFileExists(path);
+    f.expectTrue("the document is deleted after zvEndDoc 4 when its viewer was closed", !fileLeft);
+    f.expectNumber("viewer processes running after zvEndDoc",
+                   static_cast<long long>(watch.started().size()), 0);
+    if (fileLeft) DeleteFileA(path.c_str());
+    return f.text();
+}
+
+struct ShownWindows {
+    DWORD processId;
+    std::vector<std::string> captions;
+};
+
+BOOL CALLBACK collectShownWindow(HWND window, LPARAM parameter) {
+    auto* shown = reinterpret_cast<ShownWindows*>(parameter);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != shown->processId || !IsWindowVisible(window)) return TRUE;
+    const std::string caption = "\"" + ViewerProcess::windowText(window) + "\"";
+    if (std::find(shown->captions.begin(), shown->captions.end(), caption) == shown->captions.end())
+        shown->captions.push_back(caption);
+    return TRUE;
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+// "Print without dialog, then delete": the viewer prints on the default
+// printer (the cups-pdf queue) showing nothing, and deletes the file.
+std::string printWithoutDialog(const std::string& /*viewer*/) {
+    const char* workVariable = std::getenv(kWorkDirVariable);
+    if (workVariable == nullptr || *workVariable == '\0')
+        return std::string("no work folder: ") + kWorkDirVariable + " is not set";
+    const std::string work = windowsPath(workVariable);
+    CreateDirectoryA(work.c_str(), nullptr);
+    // What an earlier run left must not pass for this run's.
+    DeleteFileA((work + "\\job.txt").c_str());
+    DeleteFileA((work + "\\pages.txt").c_str());
+
+    Findings f;
+    const std::string title = uniqueTitle("print");
+    // Written before anything prints: whatever happens, the clean-up finds the job.
+    if (!writeText(work + "\\job.txt", title + "\n") ||
+        !writeText(work + "\\pages.txt", "1 1 2550 3300 300\n2 1 2550 3300 300\n"))
+        return "cannot write job.txt or pages.txt in " + work;
+
+    ViewerWatch watch;
+    const std::vector<std::string> before = tempDocuments();
+    ZvInt handle = startDocument(title, "", 0, f);
+    if (handle < 1) return f.text();
+    const std::string path = newTempDocument(before, f);
+    writePages(handle, 2, "", f);
+    expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_PRINT_NO_DIALOG | ZV_END_DELETE), f);
+
+    std::vector<DWORD> started;
+    pumpUntil([&] { return !(started = watch.started()).empty(); }, stepTimeoutMs());
+    if (started.empty()) {
+        f.add("no viewer process started");
+    } else {
+        UniqueKernelHandle process(
+            OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, started.front()));
+        if (!process) {
+            f.add("cannot open the viewer's process");
+        } else {
+            ShownWindows shown = {started.front(), {}};
+            const DWORD begun = GetTickCount();
+            do {
+                EnumWindows(collectShownWindow, reinterpret_cast<LPARAM>(&shown));
+            } while (WaitForSingleObject(process.get(), kPollMs) == WAIT_TIMEOUT &&
+                     GetTickCount() - begun < kPrintWaitMs);
+            if (!processEnded(process.get())) {
+                f.add("viewer did not end within " + std::to_string(kPrintWaitMs / 1000) + " s");
+            } else {
+                DWORD code = STILL_ACTIVE;
+                GetExitCodeProcess(process.get(), &code);
+                f.expectNumber("viewer exit code", code, 0);
+            }
+            std::string captions;
+            for (const std::string& caption : shown.captions) captions += " " + caption;
+            f.expectTrue("the viewer showed windows:" + captions, shown.captions.empty());
+        }
+    }
+    if (!path.empty()) {
+        f.expectTrue("file still there after the viewer ended", !regularFileExists(path));
+        DeleteFileA(path.c_str());
+    }
+    return f.text();
+}
+
+const std::vector<E2eCase> kCases = {
+    {"view_and_delete", viewAndDelete},           {"close_only", closeOnly},
+    {"viewer_beside_engine", launchesViewer},     {"build_preview", buildPreview},
+    {"build_preview_closed", buildPreviewClosed}, {"print_without_dialog", printWithoutDialog},
+};
+
+}  // namespace
+}  // namespace zuvo
+
+int main(int argc, char** argv) {
+    return zuvo::runE2eCases(argc, argv, zuvo::kCases);
+}
