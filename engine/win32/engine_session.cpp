@@ -22,6 +22,13 @@ EngineSession::EngineSession(DocumentFile file, const DocumentStart& start,
       preview_(std::move(preview)),
       measure_(gdiFontMeasure()) {}
 
+EngineSession::~EngineSession() {
+    if (!ended_) {
+        preview_.reset();
+        discardFile();
+    }
+}
+
 int16_t EngineSession::open(const SessionStart& start, std::unique_ptr<EngineSession>& session) {
     DocumentFile file = createDocumentFile(start.fileName);
     if (file.status != ZV_OK) return file.status;
@@ -73,6 +80,7 @@ void EngineSession::discardFile() {
 }
 
 int16_t EngineSession::end(int16_t options) {
+    ended_ = true;
     const EndRequest request = readEndOptions(options);
     // Closing only keeps the file for later: deleting it now would leave
     // nothing, so the flag is left for the viewer that opens it then.

@@ -22,6 +22,11 @@ class EngineSession {
   public:
     // Creates the file (and the preview); status ZV_OK or zvStartDoc's error.
     static int16_t open(const SessionStart& start, std::unique_ptr<EngineSession>& session);
+    // A document never ended is incomplete: its file goes with it (at the
+    // latest when the application ends and the engine is unloaded).
+    ~EngineSession();
+    EngineSession(const EngineSession&) = delete;
+    EngineSession& operator=(const EngineSession&) = delete;
 
     EngineDocument& document() { return document_; }
     const FontMeasure& measure() const { return measure_; }
@@ -46,6 +51,7 @@ class EngineSession {
     FontMeasure measure_;
     int32_t pagesWritten_ = 0;  // pages whose bytes are all in the file
     bool writeFailed_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace zuvo
