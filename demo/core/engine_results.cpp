@@ -1,5 +1,7 @@
 #include "demo/core/engine_results.h"
 
+#include "engine/include/zuvo32.h"
+
 namespace zuvo::demo {
 
 int16_t low16(int32_t result) {
@@ -11,10 +13,7 @@ bool isDocumentHandle(int32_t result) {
 }
 
 int32_t endDocOption(bool printSelected) {
-    constexpr int32_t kView = 0;
-    constexpr int32_t kPrint = 1;
-    constexpr int32_t kDeleteAfterwards = 4;
-    return (printSelected ? kPrint : kView) + kDeleteAfterwards;
+    return (printSelected ? ZV_END_PRINT : ZV_END_VIEW) + ZV_END_DELETE;
 }
 
 }  // namespace zuvo::demo

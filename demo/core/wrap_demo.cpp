@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "demo/core/engine_results.h"
+#include "demo/core/sample_colours.h"
 
 namespace zuvo::demo {
 namespace {
-
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kBlue = 0xFF0000;
-constexpr uint32_t kRed = 0x0000FF;
-constexpr int32_t kLeft = 0;
 
 // Explains the box under it on every page, then sets the wrapped text's font.
 void writeCaption(WrapDemoCalls& calls) {

@@ -1,6 +1,6 @@
 // "The Basics": one line of text.
 #include "demo/core/demo_messages.h"
-#include "demo/win32/sample_colours.h"
+#include "demo/core/sample_colours.h"
 #include "demo/win32/sample_documents.h"
 
 namespace zuvo::demo {

@@ -1,7 +1,7 @@
 // "Bookmarks and other fun": three pages with index entries, the middle one
 // landscape, each numbered "N of M".
 #include "demo/core/demo_messages.h"
-#include "demo/win32/sample_colours.h"
+#include "demo/core/sample_colours.h"
 #include "demo/win32/sample_documents.h"
 
 namespace zuvo::demo {

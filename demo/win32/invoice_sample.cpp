@@ -2,7 +2,7 @@
 #include <string>
 
 #include "demo/core/demo_messages.h"
-#include "demo/win32/sample_colours.h"
+#include "demo/core/sample_colours.h"
 #include "demo/win32/sample_documents.h"
 
 namespace zuvo::demo {

@@ -4,7 +4,7 @@
 
 #include "demo/core/demo_messages.h"
 #include "demo/core/engine_results.h"
-#include "demo/win32/sample_colours.h"
+#include "demo/core/sample_colours.h"
 #include "demo/win32/sample_documents.h"
 
 namespace zuvo::demo {
