@@ -12,7 +12,6 @@
 // check_printed_pdf.sh --no-ink.
 #include <windows.h>
 
-#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +25,7 @@
 #include "output/core/registration_texts.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/started_viewers.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
 #include "win32/unique_handle.h"
@@ -64,36 +64,15 @@ std::string canonicalPath(const std::string& path) {
     return lowerCase(result);
 }
 
-std::string tempDirectory() {
-    char path[MAX_PATH + 1] = {};
-    DWORD length = GetTempPathA(sizeof path, path);
-    return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
-}
-
-// The documents the engine made in the temporary folder: their names.
-std::vector<std::string> tempDocuments() {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    UniqueFindHandle search(FindFirstFileA((tempDirectory() + "zuv*.zuv").c_str(), &found));
-    if (!search) return names;
-    do {
-        names.push_back(found.cFileName);
-    } while (FindNextFileA(search.get(), &found));
-    return names;
-}
-
 // The one document that came into the temporary folder since before was
 // listed; empty, with a finding, when there is not exactly one.
 std::string newTempDocument(const std::vector<std::string>& before, Findings& findings) {
-    std::vector<std::string> added;
-    for (const std::string& name : tempDocuments()) {
-        if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
-    }
+    std::vector<std::string> added = addedTempDocuments(before);
     if (added.size() != 1) {
         findings.add(std::to_string(added.size()) + " new documents in the temporary folder");
         return {};
     }
-    return tempDirectory() + added.front();
+    return added.front();
 }
 
 // Titles no earlier case or run has used: viewers and print jobs are found
@@ -105,53 +84,6 @@ std::string uniqueTitle(const std::string& what) {
 }
 
 // ---- Viewer processes ----
-
-std::vector<DWORD> viewerProcessIds() {
-    std::vector<DWORD> ids;
-    UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot) return ids;
-    PROCESSENTRY32 entry = {};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32First(snapshot.get(), &entry); more;
-         more = Process32Next(snapshot.get(), &entry)) {
-        if (lstrcmpiA(entry.szExeFile, kViewerProgram) == 0) ids.push_back(entry.th32ProcessID);
-    }
-    return ids;
-}
-
-// The viewer processes started since it was made. Those still running when
-// it goes are ended, so that no case leaves a viewer behind.
-class ViewerWatch {
-  public:
-    ViewerWatch() : before_(viewerProcessIds()) {}
-    ~ViewerWatch() {
-        for (DWORD id : started()) {
-            UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
-            if (!process) continue;
-            TerminateProcess(process.get(), 99);
-            WaitForSingleObject(process.get(), 5000);
-        }
-    }
-    ViewerWatch(const ViewerWatch&) = delete;
-    ViewerWatch& operator=(const ViewerWatch&) = delete;
-
-    std::vector<DWORD> started() const {
-        std::vector<DWORD> ids;
-        for (DWORD id : viewerProcessIds()) {
-            if (std::find(before_.begin(), before_.end(), id) == before_.end()) ids.push_back(id);
-        }
-        return ids;
-    }
-
-  private:
-    std::vector<DWORD> before_;
-};
-
-struct EngineViewer {
-    HWND window = nullptr;
-    DWORD id = 0;
-    UniqueKernelHandle process;
-};
 
 bool isViewerWindowOfOther(HWND window) {
     DWORD owner = 0;
@@ -186,7 +118,7 @@ TitleSearch searchViewerWindows(const std::string& title) {
 
 // Waits (pumping: a viewer in build mode sends to a window of this thread
 // before it shows) for the viewer window titled so.
-bool waitForEngineViewer(const std::string& title, EngineViewer& viewer, Findings& findings) {
+bool waitForStartedViewer(const std::string& title, StartedViewer& viewer, Findings& findings) {
     TitleSearch search;
     pumpUntil([&] { return (search = searchViewerWindows(title)).found != nullptr; },
               stepTimeoutMs());
@@ -212,7 +144,7 @@ bool processEnded(HANDLE process) {
 }
 
 // Closes the viewer as its Close command does and waits for its end.
-void closeViewer(EngineViewer& viewer, Findings& findings) {
+void closeViewer(StartedViewer& viewer, Findings& findings) {
     postCommand(viewer.window, kCloseCommand);
     HANDLE process = viewer.process.get();
     if (!pumpUntil([&] { return processEnded(process); }, stepTimeoutMs(), process)) {
@@ -372,8 +304,8 @@ std::string viewAndDelete(const std::string& /*viewer*/) {
         if (row.tempFile) path = newTempDocument(before, f);
         writePages(handle, 3, "Opening", f);
         expectOk("zvEndDoc", zvEndDoc(handle, row.endOptions), f);
-        EngineViewer viewer;
-        if (waitForEngineViewer(title, viewer, f)) {
+        StartedViewer viewer;
+        if (waitForStartedViewer(title, viewer, f)) {
             expectStatus(viewer.window, "Page 1 of 3       Opening", "when shown", f);
             closeViewer(viewer, f);
         }
@@ -498,8 +430,8 @@ std::string launchesViewer(const std::string& viewerProgram) {
         const std::string path = newTempDocument(before, f);
         writePages(handle, 1, "", f);
         expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_VIEW | ZV_END_DELETE), f);
-        EngineViewer viewer;
-        if (waitForEngineViewer(title, viewer, f)) {
+        StartedViewer viewer;
+        if (waitForStartedViewer(title, viewer, f)) {
             const std::string expected = row.copyRuns ? copy : beside;
             const std::string program = programOf(viewer.process.get());
             f.expectText("viewer program", canonicalPath(program), canonicalPath(expected));
@@ -525,8 +457,8 @@ std::string buildPreview(const std::string& /*viewer*/) {
     ZvInt handle = startDocument(title, "", ZV_PREVIEW_WHILE_BUILDING | ZV_ZOOM_FIT_WINDOW, f);
     if (handle < 1) return f.text();
     const std::string path = newTempDocument(before, f);
-    EngineViewer viewer;
-    if (!waitForEngineViewer(title, viewer, f)) {
+    StartedViewer viewer;
+    if (!waitForStartedViewer(title, viewer, f)) {
         zvEndDoc(handle, ZV_END_CLOSE);
         if (!path.empty()) DeleteFileA(path.c_str());
         return f.text();
@@ -576,8 +508,8 @@ std::string buildPreviewClosed(const std::string& /*viewer*/) {
     ZvInt handle = startDocument(title, "", ZV_PREVIEW_WHILE_BUILDING, f);
     if (handle < 1) return f.text();
     const std::string path = newTempDocument(before, f);
-    EngineViewer viewer;
-    if (waitForEngineViewer(title, viewer, f)) {
+    StartedViewer viewer;
+    if (waitForStartedViewer(title, viewer, f)) {
         writePage(handle, 1, f);
         newPage(handle, f);
         expectStatus(viewer.window, "1 of ?  Building 2", "after page 2 was started", f);

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The document engine zuvo32.dll's own figures under Wine: an invoice-like document of 10,000 pages
+# written through its calls and closed (zvEndDoc 2, no viewer), in pages and MB per second, beside
+# a plain WriteFile of a file of the same size in chunks of one page's size (medians of several
+# runs), and the time of the first zvStartDoc; then the document's size beside the PDF cups-pdf
+# makes of the same pages when zuvo.exe prints them with "/PA".
+#
+#   bash scripts/bench-engine.sh [--tree BUILD_DIR] [RUNS]      (default build/win32-bench, 5 runs)
+#
+# Printing goes through Wine's PostScript driver and may be slow on an emulated CPU: 100 pages are
+# printed first, and the full 10,000 only when that rate says they take at most ten minutes; else
+# the first 1,000 or 200 pages of the same document, and the 10,000-page figures are extrapolated
+# (and said to be). Prints figures; nothing here passes or fails on speed. Needs what
+# scripts/install-deps.sh sets up (Wine, Xvfb, the cups-pdf queue, poppler-utils). The documents,
+# the print jobs, their kept files and the PDFs are removed afterwards.
+set -uo pipefail
+# shellcheck source=scripts/lib/common.sh
+. "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=tests/print/cups_job.sh
+. "$ZUVO_ROOT/tests/print/cups_job.sh"
+cd "$ZUVO_ROOT" || exit 1
+
+usage() { die "usage: scripts/bench-engine.sh [--tree BUILD_DIR] [RUNS]"; }
+
+tree=build/win32-bench
+if [[ ${1:-} == --tree ]]; then
+    (($# >= 2)) || usage
+    tree=$2
+    shift 2
+fi
+runs=${1:-5}
+if (($# > 1)) || ! [[ $runs =~ ^[0-9]+$ ]] || ((runs == 0)); then usage; fi
+
+pages=10000
+first_print=100
+# Longest print run that is still made in full, in seconds (estimated from the first one).
+print_budget=600
+# Wine reads the printers from CUPS when a session starts; a queue being set up again just then
+# (lpadmin from another run) leaves it without one, so a print is tried this many times.
+print_attempts=3
+for tool in pdfinfo ipptool lpstat; do
+    command -v "$tool" >/dev/null || die "$tool is missing: run scripts/install-deps.sh"
+done
+
+mkdir -p build/logs
+log=build/logs/bench-engine-build.log
+# Configured again every time: a tree made before this benchmark existed lacks its target.
+step "configuring and building zuvo32.dll, zuvo.exe and the engine benchmark in $tree"
+if [[ -e $tree/CMakeCache.txt ]]; then
+    cmake -S . -B "$tree" >"$log" 2>&1
+else
+    cmake -S . -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$ZUVO_ROOT/cmake/mingw-i686.cmake" >"$log" 2>&1
+fi || { show_log_tail "$log"; die "$tree could not be configured"; }
+cmake --build "$tree" --target zuvo_engine_bench -j "$(nproc)" >>"$log" 2>&1 ||
+    { show_log_tail "$log"; die "the benchmark did not build"; }
+bin=$tree/viewer/win32
+bench=$bin/zuvo_engine_bench.exe
+
+work=$(mktemp -d "$ZUVO_ROOT/$tree/bench-engine.XXXXXX")
+titles=()
+clean_up() {
+    local uri title
+    if ((${#titles[@]} > 0)) && uri=$(cups_queue_uri); then
+        for title in "${titles[@]}"; do
+            cups_remove_print "$uri" "$title" 60 ||
+                printf 'warning: the print job or PDF titled "%s" could not be removed\n' \
+                    "$title" >&2
+        done
+    fi
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+if [[ -r /proc/sys/fs/binfmt_misc/zuvo-i386 ]] &&
+    grep -qx enabled /proc/sys/fs/binfmt_misc/zuvo-i386; then
+    cpu="32-bit code (Wine, the engine, the viewer) runs through qemu-i386, a CPU emulator, on"
+    cpu+=" this machine; CUPS and Ghostscript run natively"
+else
+    cpu="32-bit code runs natively on this machine"
+fi
+
+step "zuvo32.dll writing $pages pages, $runs runs"
+note "load average before the run: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
+mkdir -p "$work/write"
+bash scripts/with-wine.sh "$tree" -- wine "$bench" write "$work/write" "$runs" "$pages" ||
+    die "the benchmark program failed"
+read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms <"$work/write/write.txt" ||
+    die "the benchmark program left no figures"
+
+# Prints one PAGES-page document with zuvo.exe /PA and waits for its PDF. Sets print_pages,
+# print_doc_bytes, print_viewer_s, print_cups_s, print_pdf_bytes, print_pdf_pages; fails when
+# nothing came of it. The job and its PDF are removed once measured.
+print_document() {
+    local count=$1 timeout=$2 dir attempt status=1 title uri job state pdf end_time pdf_time
+    local exit_code i
+    for ((attempt = 1; attempt <= print_attempts; attempt++)); do
+        dir=$work/print-$count-$attempt
+        mkdir -p "$dir"
+        bash scripts/with-wine.sh "$tree" -- wine "$bench" print "$bin/zuvo.exe" "$dir" "$count" \
+            "$timeout"
+        status=$?
+        [[ -s $dir/job.txt ]] && titles+=("$(head -n 1 "$dir/job.txt")")
+        ((status == 3)) || break
+        note "attempt $attempt: Wine found no default printer; waiting for CUPS's default queue"
+        for ((i = 0; i < 30; i++)); do
+            cups_queue_uri >/dev/null && break
+            sleep 1
+        done
+        sleep 5
+    done
+    if ((status != 0)) || [[ ! -s $dir/print.txt ]]; then
+        note "printing failed"
+        return 1
+    fi
+    title=$(head -n 1 "$dir/job.txt")
+    read -r print_pages print_doc_bytes print_viewer_s exit_code end_time <"$dir/print.txt"
+    ((exit_code == 0)) || note "zuvo.exe ended with exit code $exit_code"
+    uri=$(cups_queue_uri) || { note "CUPS has no default queue"; return 1; }
+    if ! read -r job state < <(cups_wait_for_job "$uri" "$title" "$timeout") ||
+        [[ $state != completed ]]; then
+        note "the print job did not complete within $timeout s (${state:-not found})"
+        return 1
+    fi
+    pdf=$(cups_wait_for_pdf "$(cups_pdf_out_dir)" "$title" 60) ||
+        { note "cups-pdf wrote no PDF for job $job"; return 1; }
+    # From the viewer's end to the PDF's last write: CUPS's filters and Ghostscript.
+    pdf_time=$(stat -c %.3Y "$pdf")
+    print_cups_s=$(awk -v a="$pdf_time" -v b="$end_time" \
+        'BEGIN { d = a - b; printf "%.1f", d < 0 ? 0 : d }')
+    print_pdf_bytes=$(stat -c %s "$pdf")
+    print_pdf_pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+    note "job $job: PDF of $print_pdf_pages pages, $print_pdf_bytes bytes, $(pdfinfo "$pdf" |
+        sed -n 's/^Page size: *//p'); $(pdfinfo "$pdf" | sed -n 's/^Producer: *//p')"
+    note "zuvo.exe spooled for $print_viewer_s s; CUPS and cups-pdf took $print_cups_s s more"
+    cups_remove_print "$uri" "$title" 60 || note "warning: job $job or its PDF could not be removed"
+}
+
+# "DOCUMENT_BYTES PDF_BYTES PDF_PAGES VIEWER_S CUPS_S" by pages printed.
+declare -A row
+record_print() {
+    row[$print_pages]="$print_doc_bytes $print_pdf_bytes $print_pdf_pages $print_viewer_s"
+    row[$print_pages]+=" $print_cups_s"
+}
+
+step "zuvo.exe /PA on the first $first_print pages, through cups-pdf"
+estimate=
+if print_document "$first_print" 900; then
+    record_print
+    seconds_per_page=$(awk -v v="$print_viewer_s" -v c="$print_cups_s" -v n="$print_pages" \
+        'BEGIN { printf "%.4f", (v + c) / n }')
+    # The largest of these whose estimate is within the budget.
+    big=
+    for count in "$pages" 1000 200; do
+        estimate=$(awk -v s="$seconds_per_page" -v n="$count" 'BEGIN { printf "%.0f", s * n }')
+        if ((estimate <= print_budget)); then
+            big=$count
+            break
+        fi
+    done
+    estimate=$(awk -v s="$seconds_per_page" -v n="$pages" 'BEGIN { printf "%.0f", s * n }')
+    note "$seconds_per_page s a page (start-up included): $pages pages would take about $estimate s"
+    if [[ -z $big ]]; then
+        note "even 200 pages would take more than $print_budget s: no larger print"
+    else
+        step "zuvo.exe /PA on the first $big pages, through cups-pdf"
+        timeout=$(awk -v s="$seconds_per_page" -v n="$big" \
+            'BEGIN { t = 3 * s * n; printf "%d", t < 600 ? 600 : t }')
+        print_document "$big" "$timeout" && record_print
+    fi
+fi
+
+mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e6 }'; }
+printf '\n==== zuvo32.dll writing a %s-page invoice document, medians of %s runs ====\n' \
+    "$pages" "$runs"
+printf 'engine (zvStartDoc .. zvEndDoc 2): %s pages/s, %s MB/s (%s bytes, %s bytes a page)\n' \
+    "$(printf '%.0f' "$page_rate")" "$engine_rate" "$doc_bytes" "$((doc_bytes / pages))"
+printf 'plain WriteFile of the same size in page-sized chunks: %s MB/s (MB = 1,000,000 bytes)\n' \
+    "$plain_rate"
+ms() { awk -v t="$1" 'BEGIN { if (t < 0) print "-"; else printf "%.1f ms", t }'; }
+printf 'first zvStartDoc of the process: %s (zuvo32.dll loaded with the program: loading not\n' \
+    "$(ms "$first_ms")"
+printf 'counted); LoadLibrary of a fresh copy of the DLL and its first zvStartDoc: %s\n' \
+    "$(ms "$fresh_ms")"
+
+printf '\n==== the document beside the PDF cups-pdf made of the same pages (zuvo.exe /PA) ====\n'
+printf '%-14s %14s %10s %14s %10s %9s %10s %8s\n' pages "document B" "B/page" "PDF B" "B/page" \
+    "PDF pages" "zuvo.exe s" "CUPS s"
+largest=
+for count in "$first_print" 200 1000 "$pages"; do
+    [[ -n ${row[$count]:-} ]] || continue
+    read -r d p n v c <<<"${row[$count]}"
+    printf '%-14s %14s %10s %14s %10s %9s %10s %8s\n' "$count" "$d" "$((d / count))" "$p" \
+        "$((p / count))" "$n" "$v" "$c"
+    largest=$count
+done
+if [[ -n $largest && $largest != "$pages" ]]; then
+    read -r d p n v c <<<"${row[$largest]}"
+    printf '%-14s %14s %10s %14s %10s %9s %10s %8s\n' "$pages (extr.)" "$doc_bytes" \
+        "$((doc_bytes / pages))" "$((p * pages / largest))" "$((p / largest))" - \
+        "$(awk -v v="$v" -v n="$largest" -v m="$pages" 'BEGIN { printf "%.0f", v * m / n }')" \
+        "$(awk -v c="$c" -v n="$largest" -v m="$pages" 'BEGIN { printf "%.0f", c * m / n }')"
+    printf 'The %s-page row is EXTRAPOLATED, not measured: its document size is that of the\n' \
+        "$pages"
+    printf 'write runs above; its PDF size and times are the %s-page print scaled by %s/%s.\n' \
+        "$largest" "$pages" "$largest"
+fi
+[[ -n $largest ]] || printf 'nothing was printed: no PDF figures\n'
+printf 'Document %s MB for %s pages.\n' "$(mb "$doc_bytes")" "$pages"
+printf '%s.\n' "$cpu"
