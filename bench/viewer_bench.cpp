@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "format/byte_source.h"
 #include "format/document_reader.h"
 #include "format/document_writer.h"
@@ -51,23 +52,6 @@ constexpr int kIdleNextSteps = 20;
 constexpr DWORD kStartTimeoutMs = 180000;
 constexpr DWORD kCommandTimeoutMs = 60000;
 constexpr DWORD kCloseTimeoutMs = 30000;
-
-class Stopwatch {
-  public:
-    Stopwatch() {
-        QueryPerformanceFrequency(&frequency_);
-        QueryPerformanceCounter(&start_);
-    }
-    double seconds() const {
-        LARGE_INTEGER now;
-        QueryPerformanceCounter(&now);
-        return static_cast<double>(now.QuadPart - start_.QuadPart) / frequency_.QuadPart;
-    }
-
-  private:
-    LARGE_INTEGER frequency_;
-    LARGE_INTEGER start_;
-};
 
 struct Spread {
     size_t count = 0;

@@ -35,9 +35,11 @@ pages=10000
 first_print=100
 # Longest print run that is still made in full, in seconds (estimated from the first one).
 print_budget=600
-# Wine reads the printers from CUPS when a session starts; a queue being set up again just then
-# (lpadmin from another run) leaves it without one, so a print is tried this many times.
+# Wine reads the printers from CUPS once a session, and finds none while the scheduler is down
+# or its queue is being set up again (by another run on the machine): a print is tried again,
+# after waiting (at most cups_wait seconds) for the scheduler and its default queue.
 print_attempts=3
+cups_wait=300
 for tool in pdfinfo ipptool lpstat; do
     command -v "$tool" >/dev/null || die "$tool is missing: run scripts/install-deps.sh"
 done
@@ -56,7 +58,7 @@ cmake --build "$tree" --target zuvo_engine_bench -j "$(nproc)" >>"$log" 2>&1 ||
 bin=$tree/viewer/win32
 bench=$bin/zuvo_engine_bench.exe
 
-work=$(mktemp -d "$ZUVO_ROOT/$tree/bench-engine.XXXXXX")
+work=$(mktemp -d "$(cd "$tree" && pwd)/bench-engine.XXXXXX") || die "no work folder in $tree"
 titles=()
 clean_up() {
     local uri title
@@ -87,13 +89,26 @@ bash scripts/with-wine.sh "$tree" -- wine "$bench" write "$work/write" "$runs" "
 read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms <"$work/write/write.txt" ||
     die "the benchmark program left no figures"
 
+# Waits at most SECONDS for CUPS's scheduler to run with a default queue; fails when it does not.
+wait_for_cups() {
+    local deadline=$((SECONDS + $1))
+    until lpstat -r 2>/dev/null | grep -qx 'scheduler is running' && cups_queue_uri >/dev/null; do
+        ((SECONDS < deadline)) || return 1
+        sleep 2
+    done
+}
+
 # Prints one PAGES-page document with zuvo.exe /PA and waits for its PDF. Sets print_pages,
 # print_doc_bytes, print_viewer_s, print_cups_s, print_pdf_bytes, print_pdf_pages; fails when
 # nothing came of it. The job and its PDF are removed once measured.
 print_document() {
     local count=$1 timeout=$2 dir attempt status=1 title uri job state pdf end_time pdf_time
-    local exit_code i
+    local exit_code
     for ((attempt = 1; attempt <= print_attempts; attempt++)); do
+        if ! lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
+            note "CUPS's scheduler is not running; waiting at most $cups_wait s for it"
+            wait_for_cups "$cups_wait" || { note "it did not come back"; return 1; }
+        fi
         dir=$work/print-$count-$attempt
         mkdir -p "$dir"
         bash scripts/with-wine.sh "$tree" -- wine "$bench" print "$bin/zuvo.exe" "$dir" "$count" \
@@ -101,12 +116,10 @@ print_document() {
         status=$?
         [[ -s $dir/job.txt ]] && titles+=("$(head -n 1 "$dir/job.txt")")
         ((status == 3)) || break
-        note "attempt $attempt: Wine found no default printer; waiting for CUPS's default queue"
-        for ((i = 0; i < 30; i++)); do
-            cups_queue_uri >/dev/null && break
-            sleep 1
-        done
-        sleep 5
+        note "attempt $attempt: Wine found no default printer"
+        # The queue may be there already while it is being set up again.
+        sleep 10
+        wait_for_cups "$cups_wait" || { note "CUPS did not come back"; return 1; }
     done
     if ((status != 0)) || [[ ! -s $dir/print.txt ]]; then
         note "printing failed"
