@@ -552,6 +552,46 @@ std::string missingSamples(const std::string& viewerProgram) {
     return findings.text();
 }
 
+// A label file without the demo's sheet: "Failed: 2", no viewer, and the
+// document the demo started and left open does not outlive the demo.
+std::string labelSheetFailed(const std::string& viewerProgram) {
+    Findings findings;
+    TempFolder samples;
+    if (!samples.created()) return "cannot make a samples folder";
+    const std::string folder = samples.path() + "\\";
+    const std::string definitions = "[SomeOtherSheet]\r\nPageWidth=8.5\r\n";
+    if (!CreateDirectoryA((folder + "include").c_str(), nullptr) ||
+        !samples.write("include\\zuvoml.ini",
+                       std::vector<uint8_t>(definitions.begin(), definitions.end())))
+        return "cannot write the label file";
+    SamplesProfile profile(folder);
+    DemoProgram demo;
+    if (!startDemo(demo, viewerProgram, findings)) return findings.text();
+    ViewerWatch watch;
+    const std::vector<std::string> before = tempDocuments();
+    demo.click(IDC_BTN_LABEL);
+    HWND box = demo.waitForMessageBox(stepTimeoutMs());
+    if (box == nullptr) {
+        findings.add("no message box");
+    } else {
+        findings.expectText("message", messageBoxText(box), "Failed: 2");
+        ViewerProcess::press(box, IDOK);
+        waitForWindowGone(box, stepTimeoutMs());
+    }
+    pumpFor(kNoViewerMs);
+    findings.expectNumber("viewers started", static_cast<long long>(watch.started().size()), 0);
+    const std::vector<std::string> started = addedTempDocuments(before);
+    findings.expectNumber("documents open while the demo runs",
+                          static_cast<long long>(started.size()), 1);
+    quitDemo(demo, findings);
+    for (const std::string& path : started) {
+        findings.expectTrue("the unfinished document is still there after the demo ended",
+                            !regularFileExists(path));
+        DeleteFileA(path.c_str());
+    }
+    return findings.text();
+}
+
 // The samples folder the demo names when the bitmap is missing: the default
 // without a value, and always with one trailing backslash.
 std::string samplesDirDefault(const std::string& viewerProgram) {
@@ -593,9 +633,8 @@ std::string samplesDirDefault(const std::string& viewerProgram) {
 }
 
 const std::vector<E2eCase> kCases = {
-    {"preview_each_button", previewEachButton},
-    {"missing_samples", missingSamples},
-    {"samples_dir_default", samplesDirDefault},
+    {"preview_each_button", previewEachButton}, {"missing_samples", missingSamples},
+    {"label_sheet_failed", labelSheetFailed},   {"samples_dir_default", samplesDirDefault},
     {"print_each_button", printEachButton},
 };
 

@@ -12,7 +12,7 @@ add_dependencies(zuvo_demo_e2e zuvo zuvo32 testzuvo)
 # the backstop.
 add_test(NAME demo_e2e
          COMMAND zuvo_demo_e2e $<TARGET_FILE:zuvo>
-                 preview_each_button missing_samples samples_dir_default)
+                 preview_each_button missing_samples label_sheet_failed samples_dir_default)
 set_tests_properties(demo_e2e PROPERTIES TIMEOUT 900
                      ENVIRONMENT ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples)
 
