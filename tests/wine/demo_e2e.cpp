@@ -417,22 +417,17 @@ bool writeText(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// What the driver gets per page of a printed sample: "N orientation width
+// height dpi".
+struct PrintRow {
+    const char* sample;
+    const char* pages;
+};
+
 // Print: the viewer shows the print dialog, prints on OK and deletes the
-// document. The PDFs are checked by the fixture after this case, found by
-// their titles: the wrapping sample is left out, as it has the invoice's.
-std::string printEachButton(const std::string& viewerProgram) {
-    struct Row {
-        const char* sample;
-        // What the driver gets per page: "N orientation width height dpi".
-        const char* pages;
-    };
-    const Row rows[] = {
-        {"basics", "1 1 2550 3300 300\n"},
-        {"fancy-text", "1 1 2550 3300 300\n2 1 2550 3300 300\n"},
-        {"invoice", "1 1 2550 3300 300\n"},
-        {"bookmarks", "1 1 2550 3300 300\n2 2 3300 2550 300\n3 1 2550 3300 300\n"},
-        {"labels", "1 1 2550 3300 300\n2 1 2550 3300 300\n3 1 2550 3300 300\n"},
-    };
+// document. The PDFs are checked by the fixtures after the case, found by
+// their titles.
+std::string printSamples(const std::string& viewerProgram, const std::vector<PrintRow>& rows) {
     const std::string workVariable = environment(kWorkDirVariable);
     if (workVariable.empty())
         return std::string("no work folder: ") + kWorkDirVariable + " is not set";
@@ -444,7 +439,7 @@ std::string printEachButton(const std::string& viewerProgram) {
     DemoProgram demo;
     if (!startDemo(demo, viewerProgram, findings)) return findings.text();
     if (!demo.choosePrint(true, stepTimeoutMs())) findings.add("Print did not become checked");
-    for (const Row& row : rows) {
+    for (const PrintRow& row : rows) {
         Findings f;
         const Sample& sample = *sampleNamed(row.sample);
         const std::string folder = work + "\\" + row.sample;
@@ -480,6 +475,21 @@ std::string printEachButton(const std::string& viewerProgram) {
     }
     quitDemo(demo, findings);
     return findings.text();
+}
+
+// Every sample but the wrapping one, whose title is the invoice's: it is
+// printed on its own once the invoice's job and PDF are gone.
+std::string printEachButton(const std::string& viewerProgram) {
+    return printSamples(viewerProgram,
+                        {{"basics", "1 1 2550 3300 300\n"},
+                         {"fancy-text", "1 1 2550 3300 300\n2 1 2550 3300 300\n"},
+                         {"invoice", "1 1 2550 3300 300\n"},
+                         {"bookmarks", "1 1 2550 3300 300\n2 2 3300 2550 300\n3 1 2550 3300 300\n"},
+                         {"labels", "1 1 2550 3300 300\n2 1 2550 3300 300\n3 1 2550 3300 300\n"}});
+}
+
+std::string printWrapping(const std::string& viewerProgram) {
+    return printSamples(viewerProgram, {{"wrapping", "1 1 2550 3300 300\n"}});
 }
 
 // Clicks a button that must show the missing-samples message for path and
@@ -635,7 +645,7 @@ std::string samplesDirDefault(const std::string& viewerProgram) {
 const std::vector<E2eCase> kCases = {
     {"preview_each_button", previewEachButton}, {"missing_samples", missingSamples},
     {"label_sheet_failed", labelSheetFailed},   {"samples_dir_default", samplesDirDefault},
-    {"print_each_button", printEachButton},
+    {"print_each_button", printEachButton},     {"print_wrapping", printWrapping},
 };
 
 // ---- Pictures ----

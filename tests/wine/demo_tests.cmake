@@ -16,9 +16,10 @@ add_test(NAME demo_e2e
 set_tests_properties(demo_e2e PROPERTIES TIMEOUT 900
                      ENVIRONMENT ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples)
 
-# Printing through the cups-pdf queue every sample but the wrapping one, whose
-# title is the invoice's (jobs and PDFs are found by their titles); among them
-# the bookmarks, three pages with a landscape one between. The demo's titles are
+# Printing every sample through the cups-pdf queue; among them the bookmarks,
+# three pages with a landscape one between. Jobs and PDFs are found by their
+# titles, so the wrapping sample, which has the invoice's, is printed on its
+# own after the invoice's job and PDF are removed. The demo's titles are
 # fixed, so what an earlier run left of them is removed first; the driver
 # leaves each job's title and pages in a folder of its own, the scripts of
 # tests/print check each PDF and remove the job, its files and the PDF.
@@ -48,3 +49,20 @@ foreach(sample basics fancy-text invoice bookmarks labels)
     set_tests_properties(demo_print_${sample}_clean_up PROPERTIES FIXTURES_CLEANUP demo_printed
                          TIMEOUT 120)
 endforeach()
+
+add_test(NAME demo_print_wrapping
+         COMMAND zuvo_demo_e2e $<TARGET_FILE:zuvo> print_wrapping)
+add_test(NAME demo_print_wrapping_pdf
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/check_printed_pdf.sh --no-ink
+                 ${demo_print_dir}/wrapping)
+add_test(NAME demo_print_wrapping_clean_up
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/clean_up_print_job.sh
+                 ${demo_print_dir}/wrapping)
+set_tests_properties(demo_print_wrapping PROPERTIES
+    DEPENDS demo_print_invoice_clean_up
+    FIXTURES_SETUP demo_printed_wrapping FIXTURES_REQUIRED demo_print_clear TIMEOUT 600
+    ENVIRONMENT "ZUVO_PRINT_WORK_DIR=${demo_print_dir};ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples")
+set_tests_properties(demo_print_wrapping_pdf PROPERTIES FIXTURES_REQUIRED demo_printed_wrapping
+                     TIMEOUT 180)
+set_tests_properties(demo_print_wrapping_clean_up PROPERTIES
+                     FIXTURES_CLEANUP demo_printed_wrapping TIMEOUT 120)
