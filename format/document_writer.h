@@ -64,6 +64,10 @@ class DocumentWriter {
     int64_t writtenSize() const { return takenBytes_ + static_cast<int64_t>(body_.size()); }
     // Position where the current page starts (0 before the first page).
     int32_t currentPagePosition() const { return pageStarts_.empty() ? 0 : pageStarts_.back(); }
+    // Position where page (1-based) starts, or 0 for a page not begun.
+    int32_t pageStart(int32_t page) const {
+        return page < 1 || page > pageCount() ? 0 : pageStarts_[static_cast<size_t>(page - 1)];
+    }
 
     // Closes the last page and returns the whole document, or when bytes
     // were taken before, the rest of it (the header then stands in header()).

@@ -51,14 +51,8 @@ EngineDocument::EngineDocument(const DocumentStart& start)
 
 void EngineDocument::startPage(int16_t paper, int16_t orientation, int16_t bin) {
     writer_.newPage(paper, orientation, bin);
-    pageStarts_.push_back(writer_.currentPagePosition());
     // Fonts end with their page; text on the new page keeps the caller's.
     if (font_) writer_.add({REC_FONT, *font_});
-}
-
-int32_t EngineDocument::pageStart(int32_t page) const {
-    if (page < 1 || page > static_cast<int32_t>(pageStarts_.size())) return 0;
-    return pageStarts_[static_cast<size_t>(page - 1)];
 }
 
 int16_t EngineDocument::newPage(int16_t paper, int16_t orientation, int16_t bin) {

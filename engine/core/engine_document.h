@@ -65,7 +65,7 @@ class EngineDocument {
     // Output, for the caller that writes the file.
     DocumentWriter& writer() { return writer_; }
     int32_t pageCount() const { return writer_.pageCount(); }
-    int32_t pageStart(int32_t page) const;
+    int32_t pageStart(int32_t page) const { return writer_.pageStart(page); }
     // Marks the document for deletion by the viewer and closes it.
     std::vector<uint8_t> finish(bool deleteOnClose);
 
@@ -79,7 +79,6 @@ class EngineDocument {
     DocumentWriter writer_;
     int16_t unit_;
     int16_t paper_, orientation_, bin_;
-    std::vector<int32_t> pageStarts_;
     std::optional<FontRecord> font_;
     int16_t wrapCount_ = 0;
 

@@ -231,13 +231,7 @@ std::vector<uint8_t> mailDocumentBytes(DocumentMarks marks, const std::optional<
 
 void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, int32_t savedCopy,
                  int16_t deleteOnClose) {
-    if (!seen.valid) {
-        f.add(what + ": no valid document header");
-        return;
-    }
-    f.expectText(what + " title", seen.title, kTitle);
-    f.expectNumber(what + " savedCopy", seen.savedCopy, savedCopy);
-    f.expectNumber(what + " deleteOnClose", seen.deleteOnClose, deleteOnClose);
+    expectStoredMarks(f, what, seen, kTitle, std::nullopt, savedCopy, deleteOnClose);
 }
 
 // ---- Windows of the viewer's process ----

@@ -23,4 +23,17 @@ StoredMarks readStoredMarks(const std::string& path, bool package) {
     return marks;
 }
 
+void expectStoredMarks(Findings& findings, const std::string& what, const StoredMarks& seen,
+                       const std::string& title, std::optional<int32_t> pageCount,
+                       int32_t savedCopy, int16_t deleteOnClose) {
+    if (!seen.valid) {
+        findings.add(what + ": no valid document header");
+        return;
+    }
+    findings.expectText(what + " title", seen.title, title);
+    if (pageCount) findings.expectNumber(what + " pageCount", seen.pageCount, *pageCount);
+    findings.expectNumber(what + " savedCopy", seen.savedCopy, savedCopy);
+    findings.expectNumber(what + " deleteOnClose", seen.deleteOnClose, deleteOnClose);
+}
+
 }  // namespace zuvo

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "tests/wine/e2e_case_runner.h"
 
 namespace zuvo {
 
@@ -19,5 +22,11 @@ struct StoredMarks {
 };
 
 StoredMarks readStoredMarks(const std::string& path, bool package);
+
+// Adds findings unless seen is a valid header with these title and marks
+// (and page count, when one is given).
+void expectStoredMarks(Findings& findings, const std::string& what, const StoredMarks& seen,
+                       const std::string& title, std::optional<int32_t> pageCount,
+                       int32_t savedCopy, int16_t deleteOnClose);
 
 }  // namespace zuvo
