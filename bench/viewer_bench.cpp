@@ -31,7 +31,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/wine/viewer_process.h"
 #include "tools/sample_documents.h"
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
 #include "win32/unique_handle.h"
 

@@ -12,7 +12,7 @@
 
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
 #include "win32/unique_handle.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 

@@ -1,5 +1,7 @@
 #include "viewer/core/interface_texts.h"
 
+#include "viewer/viewer_ids.h"
+
 namespace zuvo {
 namespace {
 
@@ -31,6 +33,14 @@ const std::array<const char*, kInterfaceTextCount> kDefaults = {
     "Fa&x",
     "&Save",
 };
+
+// The header's text slots name entries of this table.
+static_assert(kHeaderTextIndexes[0] == kPasswordCaptionText &&
+              kHeaderTextIndexes[1] == kPasswordPromptText &&
+              kHeaderTextIndexes[2] == kInvalidPasswordText &&
+              kHeaderTextIndexes[3] == kInvalidPasswordEndText &&
+              kHeaderTextIndexes[4] == kOkText && kHeaderTextIndexes[5] == kCancelText &&
+              kHeaderTextIndexes[6] == kFitWindowText && kHeaderTextIndexes[7] == kFitWidthText);
 
 bool inTable(int number) {
     return number >= 1 && number <= kInterfaceTextCount;
@@ -67,10 +77,11 @@ InterfaceTextEffect InterfaceTexts::setInterfaceText(int number, const std::stri
         restore();
         return InterfaceTextEffect::Restored;
     }
-    if (!inTable(number) || number == 22 || number == 23) return InterfaceTextEffect::Ignored;
+    if (!inTable(number) || number == kInvalidPasswordText || number == kInvalidPasswordEndText)
+        return InterfaceTextEffect::Ignored;
     texts_[number - 1] = text;
-    if (number <= 2) return InterfaceTextEffect::RetitleMenuBar;
-    if (number == 10) return InterfaceTextEffect::RetitleZoomLabel;
+    if (number <= kDocumentMenuText) return InterfaceTextEffect::RetitleMenuBar;
+    if (number == kZoomLabelText) return InterfaceTextEffect::RetitleZoomLabel;
     if (interfaceTextCommand(number) != 0) return InterfaceTextEffect::RetitleMenuItem;
     return InterfaceTextEffect::StoredOnly;
 }
@@ -85,10 +96,30 @@ const char* defaultInterfaceText(int number) {
 }
 
 int interfaceTextCommand(int number) {
-    if (number >= 3 && number <= 8) return 699 + number;  // 702 Close .. 707 Jump
-    if (number == 9) return 701;
-    if (number >= 24 && number <= 26) return 684 + number;  // 708 E-Mail .. 710 Save
-    return 0;
+    switch (number) {
+        case kCloseText:
+            return IDM_CLOSE;
+        case kFirstPageText:
+            return IDM_FIRST_PAGE;
+        case kPreviousPageText:
+            return IDM_PREVIOUS_PAGE;
+        case kNextPageText:
+            return IDM_NEXT_PAGE;
+        case kLastPageText:
+            return IDM_LAST_PAGE;
+        case kJumpToPageText:
+            return IDM_JUMP_TO_PAGE;
+        case kPrintText:
+            return IDM_PRINT;
+        case kEmailText:
+            return IDM_EMAIL;
+        case kFaxText:
+            return IDM_FAX;
+        case kSaveText:
+            return IDM_SAVE;
+        default:
+            return 0;
+    }
 }
 
 std::string displayedInterfaceText(const std::string& text) {

@@ -14,6 +14,36 @@
 namespace zuvo {
 
 constexpr int kInterfaceTextCount = 26;
+
+// The entries, by what they show; 1 to 26 as documents number them.
+enum InterfaceTextNumber : int {
+    kFileMenuText = 1,
+    kDocumentMenuText = 2,
+    kCloseText = 3,
+    kFirstPageText = 4,
+    kPreviousPageText = 5,
+    kNextPageText = 6,
+    kLastPageText = 7,
+    kJumpToPageText = 8,
+    kPrintText = 9,
+    kZoomLabelText = 10,
+    kFitWindowText = 11,
+    kFitWidthText = 12,
+    kDocumentIndexText = 13,
+    kPageText = 14,
+    kOfText = 15,
+    kJumpCaptionText = 16,
+    kJumpPromptText = 17,
+    kCancelText = 18,
+    kOkText = 19,
+    kPasswordCaptionText = 20,
+    kPasswordPromptText = 21,
+    kInvalidPasswordText = 22,
+    kInvalidPasswordEndText = 23,
+    kEmailText = 24,
+    kFaxText = 25,
+    kSaveText = 26,
+};
 // Longest text a menu item or the zoom label is given.
 constexpr std::size_t kDisplayedTextMax = 199;
 
@@ -22,9 +52,9 @@ enum class InterfaceTextEffect {
     Ignored,           // number not handled: nothing changed
     Restored,          // number 0: defaults and header texts back, screen untouched
     StoredOnly,        // takes effect the next time its place is filled or shown
-    RetitleMenuBar,    // numbers 1 and 2: top-level menu at position number - 1
+    RetitleMenuBar,    // the two menu titles: top-level menu at position number - 1
     RetitleMenuItem,   // menu item interfaceTextCommand(number)
-    RetitleZoomLabel,  // number 10: the label in front of the zoom box
+    RetitleZoomLabel,  // the label in front of the zoom box
 };
 
 // Reads the header's text record for one of kHeaderTextIndexes, or nothing.
@@ -40,8 +70,8 @@ class InterfaceTexts {
     void loadHeaderTexts(const HeaderTextSource& source);
     void loadHeaderTexts(const DocumentReader& reader);
 
-    // The only writer. Numbers 22 and 23 come from the header alone, so a page
-    // record cannot replace the password messages.
+    // The only writer. The two invalid-password messages come from the
+    // header alone, so a page record cannot replace them.
     InterfaceTextEffect setInterfaceText(int number, const std::string& text);
 
     // Entry 1 to 26; an empty text for any other number.
@@ -57,7 +87,7 @@ class InterfaceTexts {
 // The built-in text of entry 1 to 26; empty for any other number.
 const char* defaultInterfaceText(int number);
 
-// Menu command id retitled by entry number (3 to 9, 24 to 26), else 0.
+// Menu command id retitled by an entry (the commands' texts), else 0.
 int interfaceTextCommand(int number);
 
 // A text as a menu item or the zoom label shows it: without surrounding

@@ -1,31 +1,30 @@
 #include "viewer/core/main_window_rules.h"
 
+#include "viewer/core/interface_texts.h"
+#include "viewer/viewer_ids.h"
+
 namespace zuvo {
 
 namespace {
 
 constexpr int kSeparator = 0;
 
-constexpr int kMenuEmail = 708;
-constexpr int kMenuFax = 709;
-constexpr int kMenuSave = 710;
-
-// Toolbar ids 751 to 760 with their images and tip texts.
+// The toolbar's commands with their images and tip texts.
 struct ToolbarCommand {
     int id;
     int image;
     int textNumber;
 };
-constexpr ToolbarCommand kClose{751, 0, 3};
-constexpr ToolbarCommand kFirst{752, 1, 4};
-constexpr ToolbarCommand kPrevious{753, 2, 5};
-constexpr ToolbarCommand kNext{754, 3, 6};
-constexpr ToolbarCommand kLast{755, 4, 7};
-constexpr ToolbarCommand kJump{756, 5, 8};
-constexpr ToolbarCommand kPrint{757, 6, 9};
-constexpr ToolbarCommand kEmail{758, 7, 24};
-constexpr ToolbarCommand kFax{759, 8, 25};
-constexpr ToolbarCommand kSave{760, 9, 26};
+constexpr ToolbarCommand kClose{IDT_CLOSE, 0, kCloseText};
+constexpr ToolbarCommand kFirst{IDT_FIRST_PAGE, 1, kFirstPageText};
+constexpr ToolbarCommand kPrevious{IDT_PREVIOUS_PAGE, 2, kPreviousPageText};
+constexpr ToolbarCommand kNext{IDT_NEXT_PAGE, 3, kNextPageText};
+constexpr ToolbarCommand kLast{IDT_LAST_PAGE, 4, kLastPageText};
+constexpr ToolbarCommand kJump{IDT_JUMP_TO_PAGE, 5, kJumpToPageText};
+constexpr ToolbarCommand kPrint{IDT_PRINT, 6, kPrintText};
+constexpr ToolbarCommand kEmail{IDT_EMAIL, 7, kEmailText};
+constexpr ToolbarCommand kFax{IDT_FAX, 8, kFaxText};
+constexpr ToolbarCommand kSave{IDT_SAVE, 9, kSaveText};
 constexpr ToolbarCommand kToolbarCommands[] = {kClose, kFirst, kPrevious, kNext, kLast,
                                                kJump,  kPrint, kEmail,    kFax,  kSave};
 
@@ -50,9 +49,9 @@ std::vector<ToolbarButton> toolbarButtons(int mailAllowed, int faxAllowed, int s
 std::vector<int> prunedCommands(int mailAllowed, int faxAllowed, int saveAllowed,
                                 bool selfExtracting) {
     std::vector<int> commands;
-    if (mailAllowed == 0) commands.push_back(kMenuEmail);
-    if (faxAllowed == 0) commands.push_back(kMenuFax);
-    if (saveAllowed == 0 || selfExtracting) commands.push_back(kMenuSave);
+    if (mailAllowed == 0) commands.push_back(IDM_EMAIL);
+    if (faxAllowed == 0) commands.push_back(IDM_FAX);
+    if (saveAllowed == 0 || selfExtracting) commands.push_back(IDM_SAVE);
     return commands;
 }
 

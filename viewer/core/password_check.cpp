@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "format/password_cipher.h"
+#include "viewer/core/interface_texts.h"
 
 namespace zuvo {
 
 namespace {
 
 constexpr int kTriesBeforeTheLast = 2;
-constexpr int kInvalidPasswordText = 22;
-constexpr int kInvalidPasswordEndText = 23;
 
 }  // namespace
 

@@ -19,7 +19,7 @@ bool passwordAccepted(int16_t passwordLength, const std::array<uint8_t, kPasswor
                       const std::string& typed);
 
 struct WrongPasswordOutcome {
-    int messageText;  // interface text to show: 22, or 23 on the last try
+    int messageText;  // interface text to show: an invalid-password message
     bool closeDialog;
 };
 

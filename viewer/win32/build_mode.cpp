@@ -11,7 +11,7 @@
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {

@@ -7,7 +7,7 @@
 #include "format/document_header.h"
 #include "output/core/fax_recipients.h"
 #include "viewer/win32/message_box.h"
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {

@@ -1,8 +1,8 @@
 #include "viewer/win32/jump_dialog.h"
 
 #include "viewer/core/jump_entry.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/entry_dialog.h"
-#include "viewer/win32/resource_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {
@@ -39,10 +39,11 @@ int16_t showJumpDialog() {
 extern "C" INT_PTR CALLBACK JUMPDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     using namespace zuvo;
     if (message == WM_INITDIALOG) {
-        setUpEntryDialog(dialog, EntryDialogTexts{16, 19, 18});
+        setUpEntryDialog(dialog, EntryDialogTexts{kJumpCaptionText, kOkText, kCancelText});
         SetDlgItemTextA(
             dialog, IDC_DIALOG_PROMPT,
-            jumpPrompt(viewerState().interfaceTexts.interfaceText(17), pageCount()).c_str());
+            jumpPrompt(viewerState().interfaceTexts.interfaceText(kJumpPromptText), pageCount())
+                .c_str());
     } else {
         handleEntryDialogMessage(dialog, message, wParam, takeEntry);
     }

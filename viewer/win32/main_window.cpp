@@ -7,13 +7,13 @@
 
 #include "viewer/core/main_window_rules.h"
 #include "viewer/core/zoom.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/build_mode.h"
 #include "viewer/win32/mail_document.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
 #include "viewer/win32/print_document.h"
-#include "viewer/win32/resource_ids.h"
 #include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_bars.h"
@@ -48,7 +48,7 @@ void takeControlHandles(HWND window) {
 void moveControlsIntoToolbar() {
     ViewerState& state = viewerState();
     WindowState& windows = state.windows;
-    setControlText(windows.zoomLabel, state.interfaceTexts.interfaceText(10));
+    setControlText(windows.zoomLabel, state.interfaceTexts.interfaceText(kZoomLabelText));
     for (HWND control : {windows.zoomLabel, windows.zoomBox, windows.indexBox}) {
         if (control == nullptr) continue;
         SendMessageA(control, WM_SETFONT,
@@ -62,8 +62,10 @@ void fillZoomBox() {
     ViewerState& state = viewerState();
     HWND box = state.windows.zoomBox;
     const InterfaceTexts& texts = state.interfaceTexts;
-    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts.interfaceText(12).c_str()));
-    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(texts.interfaceText(11).c_str()));
+    SendMessageA(box, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(texts.interfaceText(kFitWidthText).c_str()));
+    SendMessageA(box, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(texts.interfaceText(kFitWindowText).c_str()));
     for (const char* entry : kFixedZoomEntries)
         SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     ZoomEntry initial = initialZoomEntry(state.document.reader->header().initialZoom());

@@ -7,9 +7,9 @@
 #include "viewer/core/build_messages.h"
 #include "viewer/core/navigation.h"
 #include "viewer/core/status_text.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/jump_dialog.h"
 #include "viewer/win32/page_view.h"
-#include "viewer/win32/resource_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {
@@ -96,8 +96,9 @@ void fillDocumentIndex() {
     for (const Bookmark& bookmark : bookmarks) textBytes += bookmark.title.size() + 1;
     SendMessageA(box, CB_INITSTORAGE, bookmarks.size() + 1, textBytes + 64);
     SendMessageA(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(box, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(state.interfaceTexts.interfaceText(13).c_str()));
+    SendMessageA(
+        box, CB_ADDSTRING, 0,
+        reinterpret_cast<LPARAM>(state.interfaceTexts.interfaceText(kDocumentIndexText).c_str()));
     for (const Bookmark& bookmark : bookmarks)
         SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(bookmark.title.c_str()));
     SendMessageA(box, WM_SETREDRAW, TRUE, 0);
@@ -124,7 +125,8 @@ void updateStatusText() {
     std::string text =
         state.startup.requests.buildMode
             ? buildingStatusText(current, pageCount())
-            : pageStatusText(texts.interfaceText(14), texts.interfaceText(15), current, pageCount(),
+            : pageStatusText(texts.interfaceText(kPageText), texts.interfaceText(kOfText), current,
+                             pageCount(),
                              pageBookmarkSummary(state.document.reader->bookmarks(), current));
     SendMessageA(state.windows.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }

@@ -204,8 +204,9 @@ int readZoom() {
         fitWindowPercent(statusWidth, status.top, toolbar.bottom, view.geometry.size.width,
                          view.geometry.size.height, view.screenResolutionX, view.screenResolutionY);
     int fitWidth = fitWidthPercent(statusWidth, view.geometry.size.width, view.screenResolutionX);
-    ZoomReading reading = readZoomText(zoomBoxText(windows.zoomBox), texts.interfaceText(11),
-                                       texts.interfaceText(12), fitWindow, fitWidth);
+    ZoomReading reading =
+        readZoomText(zoomBoxText(windows.zoomBox), texts.interfaceText(kFitWindowText),
+                     texts.interfaceText(kFitWidthText), fitWindow, fitWidth);
     SetWindowTextA(windows.zoomBox, reading.boxText.c_str());
     return reading.percent;
 }

@@ -1,10 +1,10 @@
 #include "viewer/win32/password_dialog.h"
 
 #include "viewer/core/password_check.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/entry_dialog.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
-#include "viewer/win32/resource_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {
@@ -51,9 +51,9 @@ extern "C" INT_PTR CALLBACK PASSWORDDLGPROC(HWND dialog, UINT message, WPARAM wP
     using namespace zuvo;
     if (message == WM_INITDIALOG) {
         dialogState = PasswordDialogState();
-        setUpEntryDialog(dialog, EntryDialogTexts{20, 19, 18});
+        setUpEntryDialog(dialog, EntryDialogTexts{kPasswordCaptionText, kOkText, kCancelText});
         setControlText(GetDlgItem(dialog, IDC_DIALOG_PROMPT),
-                       viewerState().interfaceTexts.interfaceText(21));
+                       viewerState().interfaceTexts.interfaceText(kPasswordPromptText));
     } else {
         handleEntryDialogMessage(dialog, message, wParam, checkEntry);
     }

@@ -8,7 +8,7 @@
 
 #include "render/win32/gdi_handles.h"
 #include "viewer/core/main_window_rules.h"
-#include "viewer/win32/resource_ids.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {

@@ -1,5 +1,7 @@
-// Ids of the viewer's resources, controls and commands. Plain macros, so
-// that the resource script can use them too.
+// Ids of the viewer's resources, controls and commands: the one place they
+// are defined. Plain macros and no platform header, so that the resource
+// script, the Win32 shell, the portable rules, the tools and the tests all
+// take them from here.
 #pragma once
 
 // Main window controls
