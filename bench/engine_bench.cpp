@@ -33,6 +33,7 @@
 
 #include "bench/stopwatch.h"
 #include "engine/include/zuvo32.h"
+#include "format/document_header.h"
 #include "tests/wine/viewer_process.h"
 #include "win32/process_windows.h"
 #include "win32/unique_handle.h"
@@ -58,7 +59,6 @@ constexpr float kNoBorder = -1;
 
 constexpr int kDefaultRuns = 5;
 constexpr int kDefaultPages = 10000;
-constexpr int kLastPage = 32767;
 constexpr int kItemsPerPage = 7;
 constexpr int kPagesPerBookmark = 50;
 // Prime, so that the item lines of a page do not come back at a short period.
@@ -544,12 +544,12 @@ int main(int argc, char** argv) {
     if (mode == "write" && argc <= 5) {
         int runs = kDefaultRuns, pages = kDefaultPages;
         if (argc >= 4 && !readCount(argv[3], 1, 1000, runs)) return usage();
-        if (argc >= 5 && !readCount(argv[4], 1, kLastPage, pages)) return usage();
+        if (argc >= 5 && !readCount(argv[4], 1, kMaxPageCount, pages)) return usage();
         return runWrite(argv[2], runs, pages);
     }
     if (mode == "print" && argc == 6) {
         int pages = 0, timeout = 0;
-        if (!readCount(argv[4], 1, kLastPage, pages) || !readCount(argv[5], 1, 86400, timeout))
+        if (!readCount(argv[4], 1, kMaxPageCount, pages) || !readCount(argv[5], 1, 86400, timeout))
             return usage();
         return runPrint(argv[2], argv[3], pages, timeout);
     }

@@ -43,7 +43,7 @@ constexpr WPARAM kFirstPageCommand = IDM_FIRST_PAGE;
 constexpr WPARAM kNextPageCommand = IDM_NEXT_PAGE;
 
 constexpr int32_t kSmallPages = 100;
-constexpr int32_t kBigPages = 32767;
+constexpr int32_t kBigPages = zuvo::kMaxPageCount;
 constexpr int32_t kBookmarks = 10000;
 constexpr int32_t kDensePages = 30;
 constexpr int kDenseRounds = 2;

@@ -29,7 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kInvoicePages = 10000;
-constexpr int32_t kIndexedPages = 32767;
+constexpr int32_t kIndexedPages = zuvo::kMaxPageCount;
 constexpr int32_t kIndexedBookmarks = 10000;
 constexpr int kRuns = 9;
 

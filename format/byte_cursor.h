@@ -18,8 +18,8 @@ class ByteCursor {
     size_t position() const { return pos_; }
     size_t remaining() const { return size_ - pos_; }
 
-    int16_t i16() { return static_cast<int16_t>(unsigned16()); }
-    uint16_t unsigned16() { return static_cast<uint16_t>(unsignedN(2)); }
+    int16_t i16() { return static_cast<int16_t>(u16()); }
+    uint16_t u16() { return static_cast<uint16_t>(unsignedN(2)); }
     int32_t i32() { return static_cast<int32_t>(u32()); }
     uint32_t u32() { return static_cast<uint32_t>(unsignedN(4)); }
     float f32() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "format/plain_text.h"
+
 namespace zuvo {
 
 bool DocumentHeader::hasValidVersion() const {
@@ -47,13 +49,6 @@ int headerTextSlot(int textIndex) {
         if (kHeaderTextIndexes[slot] == textIndex) return slot;
     }
     return -1;
-}
-
-std::string trimSpaces(const std::string& text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
 }
 
 }  // namespace zuvo

@@ -20,6 +20,8 @@ constexpr std::array<int, kTextSlotCount> kHeaderTextIndexes = {20, 21, 22, 23, 
 constexpr int32_t kTextSlotNone = 32;
 constexpr int kTitleLength = 100;
 constexpr int kPasswordFieldSize = 20;
+// Page numbers are 16-bit, so no document has more pages than this.
+constexpr int32_t kMaxPageCount = 32767;
 
 // Values of initialZoom and viewFlags.
 constexpr int32_t kZoomFitWindow = 0x80;
@@ -122,8 +124,5 @@ class DocumentHeader {
 
 // Header slot (0 to 7) that holds the given interface-text number, or -1.
 int headerTextSlot(int textIndex);
-
-// Removes spaces at both ends.
-std::string trimSpaces(const std::string& text);
 
 }  // namespace zuvo

@@ -15,8 +15,6 @@
 
 namespace zuvo {
 
-// Page numbers are 16-bit, so no document has more pages than this.
-constexpr int32_t kMaxPageCount = 32767;
 constexpr size_t kMaxBookmarkTitle = 100;
 
 struct Bookmark {

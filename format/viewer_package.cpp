@@ -1,11 +1,11 @@
 #include "format/viewer_package.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "format/byte_cursor.h"
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 
@@ -94,8 +94,7 @@ int64_t selfExtractBase(const ByteSource& programFile) {
     if (size < kTrailerSize) return 0;
     std::vector<uint8_t> trailer = readZeroFilled(programFile, size - kTrailerSize, kTrailerSize);
     std::string marker(trailer.begin() + 4, trailer.end());
-    for (char& c : marker) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (trimSpaces(marker) != kSelfExtractMarker) return 0;
+    if (trimSpaces(upperCased(marker)) != kSelfExtractMarker) return 0;
     int32_t stubSize = loadI32(trailer.data());
     if (stubSize < 1 || stubSize > size) return 0;
     return stubSize;

@@ -2,6 +2,7 @@
 
 #include "format/document_header.h"
 #include "format/page_records.h"
+#include "format/plain_text.h"
 #include "render/device_mapping.h"
 
 namespace zuvo {

@@ -1,6 +1,7 @@
 #include "render/record_text.h"
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 

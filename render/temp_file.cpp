@@ -1,6 +1,7 @@
 #include "render/temp_file.h"
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 

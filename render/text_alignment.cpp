@@ -2,6 +2,7 @@
 
 #include "format/document_header.h"
 #include "format/page_records.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 
@@ -9,12 +10,6 @@ namespace {
 
 int32_t halfRoundedDown(int32_t width) {
     return (width - (width < 0 ? 1 : 0)) / 2;
-}
-
-std::string withoutTrailingSpaces(std::string text) {
-    size_t last = text.find_last_not_of(' ');
-    text.erase(last == std::string::npos ? 0 : last + 1);
-    return text;
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ int32_t textShift(const std::string& text, int16_t alignment, char decimalSepara
     // the trimmed one.
     const size_t separator = text.find(decimalSeparator);
     if (separator == std::string::npos || separator == 0) return width;
-    return widthOf(withoutTrailingSpaces(trimmed.substr(0, separator + 1)));
+    return widthOf(trimTrailingSpaces(trimmed.substr(0, separator + 1)));
 }
 
 int32_t numberShift(int32_t width, int16_t alignment) {

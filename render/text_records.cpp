@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "render/drawing_objects.h"
 #include "render/page_font.h"
 #include "render/record_text.h"

@@ -257,7 +257,7 @@ std::vector<uint8_t> damagedTablesDocument() {
     DocumentHeader header;
     std::copy(bytes.begin(), bytes.begin() + kHeaderSize, header.bytes().begin());
     int32_t size = static_cast<int32_t>(bytes.size());
-    header.setPageCount(32767);
+    header.setPageCount(kMaxPageCount);
     header.setBookmarkTotal(1000000);
     header.setBookmarkTablePos(-50);
     header.setMailOptionsPos(size + 100);

@@ -1,12 +1,11 @@
 #include "demo/core/profile_rules.h"
 
-#include <cctype>
+#include "format/plain_text.h"
 
 namespace zuvo::demo {
 
 bool isMainProfile(const std::string& fileName) {
-    std::string upper = fileName;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string upper = upperCased(fileName);
     return upper.empty() || upper == "WIN.INI";
 }
 

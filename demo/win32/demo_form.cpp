@@ -20,7 +20,8 @@ constexpr DWORD kFormExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 
 enum class FontKind { Form, FormBold, Buttons, ButtonsBold };
 
-struct ControlSpec {
+// What one control of the form is made from: its class, text, style and place.
+struct ControlTemplate {
     int id;
     const char* windowClass;
     const char* caption;
@@ -42,7 +43,7 @@ constexpr int kFirstButtonY = 72;
 constexpr int kButtonPitch = 40;
 constexpr int kQuitX = 224;
 
-const ControlSpec kControls[] = {
+const ControlTemplate kControls[] = {
     {IDC_LABEL1, "STATIC", "zuvo Print and Preview Engine", kLabel | WS_GROUP, 8, 8, 397, 16,
      FontKind::ButtonsBold},
     {IDC_LABEL2, "STATIC", "Each button builds a sample document with zuvo32.dll.", kLabel, 8, 26,
@@ -91,13 +92,13 @@ struct DemoForm {
 };
 
 bool createControls(HWND form, const DemoForm& state, HINSTANCE instance) {
-    for (const ControlSpec& spec : kControls) {
-        HWND control = CreateWindowExA(
-            0, spec.windowClass, spec.caption, WS_CHILD | WS_VISIBLE | spec.style, spec.x, spec.y,
-            spec.width, spec.height, form, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-            instance, nullptr);
-        if (!control) return false;
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font(spec.font)), FALSE);
+    for (const ControlTemplate& control : kControls) {
+        HWND window = CreateWindowExA(
+            0, control.windowClass, control.caption, WS_CHILD | WS_VISIBLE | control.style,
+            control.x, control.y, control.width, control.height, form,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance, nullptr);
+        if (!window) return false;
+        SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font(control.font)), FALSE);
     }
     return true;
 }

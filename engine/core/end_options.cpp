@@ -8,40 +8,40 @@ EndRequest readEndOptions(int16_t options) {
     EndRequest result;
     result.deleteAfterwards = (options & ZV_END_DELETE) != 0;
     if (options & ZV_END_PRINT_NO_DIALOG)
-        result.request = ViewerRequest::PrintWithoutDialog;
+        result.action = EndAction::PrintWithoutDialog;
     else if (options & ZV_END_PRINT)
-        result.request = ViewerRequest::Print;
+        result.action = EndAction::Print;
     else if (options & ZV_END_FAX)
-        result.request = ViewerRequest::Fax;
+        result.action = EndAction::Fax;
     else if (options & ZV_END_EMAIL)
-        result.request = ViewerRequest::EMail;
+        result.action = EndAction::EMail;
     else if (options & ZV_END_CLOSE)
-        result.request = ViewerRequest::CloseOnly;
+        result.action = EndAction::CloseOnly;
     return result;
 }
 
-std::string viewerSwitch(ViewerRequest request) {
-    switch (request) {
-        case ViewerRequest::Print:
+std::string viewerSwitch(EndAction action) {
+    switch (action) {
+        case EndAction::Print:
             return "/P ";
-        case ViewerRequest::PrintWithoutDialog:
+        case EndAction::PrintWithoutDialog:
             return "/PA ";
-        case ViewerRequest::Fax:
+        case EndAction::Fax:
             return "/F ";
-        case ViewerRequest::EMail:
+        case EndAction::EMail:
             return "/E ";
-        case ViewerRequest::BuildView:
+        case EndAction::BuildView:
             return "/BV ";
-        case ViewerRequest::View:
-        case ViewerRequest::CloseOnly:
+        case EndAction::View:
+        case EndAction::CloseOnly:
             break;
     }
     return "";
 }
 
-std::string commandFromOpenCommand(const std::string& openCommand, ViewerRequest request,
+std::string commandFromOpenCommand(const std::string& openCommand, EndAction action,
                                    const std::string& documentPath) {
-    const std::string argument = viewerSwitch(request) + documentPath;
+    const std::string argument = viewerSwitch(action) + documentPath;
     for (const char* placeholder : {"\"%1\"", "%1"}) {
         size_t at = openCommand.find(placeholder);
         if (at != std::string::npos) {
@@ -52,9 +52,9 @@ std::string commandFromOpenCommand(const std::string& openCommand, ViewerRequest
     return openCommand + " " + argument;
 }
 
-std::string commandForProgram(const std::string& programPath, ViewerRequest request,
+std::string commandForProgram(const std::string& programPath, EndAction action,
                               const std::string& documentPath) {
-    return "\"" + programPath + "\" " + viewerSwitch(request) + documentPath;
+    return "\"" + programPath + "\" " + viewerSwitch(action) + documentPath;
 }
 
 }  // namespace zuvo

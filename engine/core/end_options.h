@@ -7,10 +7,11 @@
 
 namespace zuvo {
 
-enum class ViewerRequest { View, Print, PrintWithoutDialog, Fax, EMail, BuildView, CloseOnly };
+// What the viewer is started for, or CloseOnly when it is not started.
+enum class EndAction { View, Print, PrintWithoutDialog, Fax, EMail, BuildView, CloseOnly };
 
 struct EndRequest {
-    ViewerRequest request = ViewerRequest::View;
+    EndAction action = EndAction::View;
     // The viewer deletes the file when it ends.
     bool deleteAfterwards = false;
 };
@@ -19,17 +20,17 @@ struct EndRequest {
 // print, fax, e-mail, close only; none of them views.
 EndRequest readEndOptions(int16_t options);
 
-// The viewer's switch for a request, its space included ("" to view).
-std::string viewerSwitch(ViewerRequest request);
+// The viewer's switch for an action, its space included ("" to view).
+std::string viewerSwitch(EndAction action);
 
 // The command that starts the viewer through the registered open command of
 // .zuv: the document placeholder (quoted or not) becomes the switch and the
 // path, which the viewer takes unquoted; a command without a placeholder
 // gets them appended.
-std::string commandFromOpenCommand(const std::string& openCommand, ViewerRequest request,
+std::string commandFromOpenCommand(const std::string& openCommand, EndAction action,
                                    const std::string& documentPath);
 // The command for a viewer program found by its path.
-std::string commandForProgram(const std::string& programPath, ViewerRequest request,
+std::string commandForProgram(const std::string& programPath, EndAction action,
                               const std::string& documentPath);
 
 }  // namespace zuvo

@@ -5,16 +5,21 @@
 
 #include "engine/core/text_wrap.h"
 #include "engine/include/zuvo32.h"
+#include "format/document_header.h"
 
 namespace zuvo {
 
 namespace {
 
-constexpr int32_t kLastPage = 32767;
 constexpr size_t kLongestText = 32767;
 constexpr int16_t kLastStyle =
     ZUVO_FONTBOLD | ZUVO_FONTITALIC | ZUVO_FONTUNDERLINE | ZUVO_FONTSTRIKEOUT;
 constexpr int32_t kZoomBits = ZV_ZOOM_FIT_WINDOW | ZV_ZOOM_75 | ZV_ZOOM_100 | ZV_ZOOM_125;
+// The engine's zoom options are the document's own initial-zoom and view-flag
+// values, passed through as they are.
+static_assert(ZV_ZOOM_FIT_WINDOW == kZoomFitWindow && ZV_ZOOM_75 == kZoom75 &&
+              ZV_ZOOM_100 == kZoom100 && ZV_ZOOM_125 == kZoom125 &&
+              ZV_SHRINK_BELOW_100 == kViewShrinkBelow100);
 
 // Where label lines stand inside a label, in inches, and the line spacing
 // as a share of the font size.
@@ -56,7 +61,7 @@ void EngineDocument::startPage(int16_t paper, int16_t orientation, int16_t bin) 
 }
 
 int16_t EngineDocument::newPage(int16_t paper, int16_t orientation, int16_t bin) {
-    if (writer_.pageCount() >= kLastPage) return ZV_BAD_ARGUMENT;
+    if (writer_.pageCount() >= kMaxPageCount) return ZV_BAD_ARGUMENT;
     startPage(paper == 0 ? paper_ : paper, orientation, bin == 0 ? bin_ : bin);
     labelLine_ = 0;
     return ZV_OK;
@@ -234,7 +239,7 @@ int16_t EngineDocument::nextLabel() {
     if (!labels_) return ZV_NO_LABELS;
     if (currentLabel_ >= labelsPerSheet(*labels_)) {
         // The sheet is full: the next label is the first of a new sheet.
-        if (writer_.pageCount() >= kLastPage) return ZV_BAD_ARGUMENT;
+        if (writer_.pageCount() >= kMaxPageCount) return ZV_BAD_ARGUMENT;
         startPage(paper_, orientation_, bin_);
         currentLabel_ = 1;
     } else {

@@ -56,7 +56,7 @@ int32_t BuildPreview::windowNumber() const {
 }
 
 bool BuildPreview::startViewer(const std::string& documentPath) {
-    process_ = zuvo::startViewer(ViewerRequest::BuildView, documentPath);
+    process_ = zuvo::startViewer(EndAction::BuildView, documentPath);
     return static_cast<bool>(process_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/include/zuvo32.h"
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "render/temp_file.h"
 #include "render/win32/temp_directory.h"
 

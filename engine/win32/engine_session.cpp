@@ -105,14 +105,14 @@ int16_t EngineSession::end(int16_t options) {
         preview_.reset();
     }
     file_.handle.reset();
-    if (request.request == ViewerRequest::CloseOnly) return ZV_OK;
+    if (request.action == EndAction::CloseOnly) return ZV_OK;
     // A viewer that followed the build shows the finished document already;
     // when the user closed it before the end, nobody else will delete it.
-    if (request.request == ViewerRequest::View && followed) {
+    if (request.action == EndAction::View && followed) {
         if (followerGone && request.deleteAfterwards) DeleteFileA(file_.path.c_str());
         return ZV_OK;
     }
-    StartedViewer viewer = startViewer(request.request, file_.path);
+    StartedViewer viewer = startViewer(request.action, file_.path);
     if (!viewer) {
         if (request.deleteAfterwards) DeleteFileA(file_.path.c_str());
         return ZV_VIEWER_NOT_STARTED;

@@ -68,15 +68,15 @@ StartedViewer run(const std::string& command) {
 
 }  // namespace
 
-StartedViewer startViewer(ViewerRequest request, const std::string& documentPath) {
+StartedViewer startViewer(EndAction action, const std::string& documentPath) {
     const std::string registered = registeredOpenCommand();
     if (!registered.empty()) {
-        StartedViewer viewer = run(commandFromOpenCommand(registered, request, documentPath));
+        StartedViewer viewer = run(commandFromOpenCommand(registered, action, documentPath));
         if (viewer) return viewer;
     }
     const std::string folder = engineFolder();
     if (folder.empty()) return {};
-    return run(commandForProgram(folder + kViewerProgram, request, documentPath));
+    return run(commandForProgram(folder + kViewerProgram, action, documentPath));
 }
 
 }  // namespace zuvo

@@ -17,8 +17,8 @@ struct StartedViewer {
     explicit operator bool() const { return process.valid(); }
 };
 
-// Starts the viewer with the request's switch; no process when neither way
+// Starts the viewer with the action's switch; no process when neither way
 // worked.
-StartedViewer startViewer(ViewerRequest request, const std::string& documentPath);
+StartedViewer startViewer(EndAction action, const std::string& documentPath);
 
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 #include "output/core/fax_recipients.h"
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "output/core/mail_message.h"
 
 namespace zuvo {

@@ -36,19 +36,19 @@ TEST(RegistrationSwitch, OnlyTheWholeLineInAnyCaseIsASwitch) {
         RegistrationSwitch expected;
     };
     const Case cases[] = {
-        {"-INSTALL", RegistrationSwitch::kInstall},
-        {"/install", RegistrationSwitch::kInstall},
-        {"-InstallVerbose", RegistrationSwitch::kInstallVerbose},
-        {"/INSTALLVERBOSE", RegistrationSwitch::kInstallVerbose},
-        {"-showreg", RegistrationSwitch::kShowRegistration},
-        {"/ShowReg", RegistrationSwitch::kShowRegistration},
-        {"-install extra", RegistrationSwitch::kNone},
-        {"-installverbose x", RegistrationSwitch::kNone},
-        {"-INSTAL", RegistrationSwitch::kNone},
-        {"INSTALL", RegistrationSwitch::kNone},
-        {"\\INSTALL", RegistrationSwitch::kNone},
-        {"-install ", RegistrationSwitch::kNone},
-        {"", RegistrationSwitch::kNone},
+        {"-INSTALL", RegistrationSwitch::Install},
+        {"/install", RegistrationSwitch::Install},
+        {"-InstallVerbose", RegistrationSwitch::InstallVerbose},
+        {"/INSTALLVERBOSE", RegistrationSwitch::InstallVerbose},
+        {"-showreg", RegistrationSwitch::ShowRegistration},
+        {"/ShowReg", RegistrationSwitch::ShowRegistration},
+        {"-install extra", RegistrationSwitch::None},
+        {"-installverbose x", RegistrationSwitch::None},
+        {"-INSTAL", RegistrationSwitch::None},
+        {"INSTALL", RegistrationSwitch::None},
+        {"\\INSTALL", RegistrationSwitch::None},
+        {"-install ", RegistrationSwitch::None},
+        {"", RegistrationSwitch::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(classifyRegistrationSwitch(c.line), c.expected) << "line: " << c.line;
@@ -66,32 +66,32 @@ std::ostream& operator<<(std::ostream& out, const RequestCase& c) {
     return out << "\"" << c.name << "\"" << (c.selfExtracting ? " in a package" : "");
 }
 
-RequestFlags flags(int print, int printAll, int mail, int fax, int build) {
+RequestFlags flags(bool print, bool printAll, bool mail, bool fax, bool build) {
     RequestFlags f;
-    f.print = static_cast<int16_t>(print);
-    f.printAll = static_cast<int16_t>(printAll);
-    f.mail = static_cast<int16_t>(mail);
-    f.fax = static_cast<int16_t>(fax);
-    f.buildMode = static_cast<int16_t>(build);
+    f.printRequest = print;
+    f.printAllRequest = printAll;
+    f.mailRequest = mail;
+    f.faxRequest = fax;
+    f.buildMode = build;
     return f;
 }
 
-const RequestFlags kNoFlags = flags(0, 0, 0, 0, 0);
-const RequestFlags kPrint = flags(1, 0, 0, 0, 0);
-const RequestFlags kPrintAll = flags(1, 1, 0, 0, 0);
-const RequestFlags kMail = flags(0, 0, 1, 0, 0);
-const RequestFlags kFax = flags(0, 0, 0, 1, 0);
-const RequestFlags kBuild = flags(0, 0, 0, 0, 1);
+const RequestFlags kNoFlags = flags(false, false, false, false, false);
+const RequestFlags kPrint = flags(true, false, false, false, false);
+const RequestFlags kPrintAll = flags(true, true, false, false, false);
+const RequestFlags kMail = flags(false, false, true, false, false);
+const RequestFlags kFax = flags(false, false, false, true, false);
+const RequestFlags kBuild = flags(false, false, false, false, true);
 
 class ParseRequest : public testing::TestWithParam<RequestCase> {};
 
 TEST_P(ParseRequest, SetsTheFirstMatchingFlagAndCutsTheSwitchOff) {
     const RequestCase& c = GetParam();
-    ViewerRequest request = parseRequest(c.name, c.selfExtracting);
-    EXPECT_EQ(request.flags.print, c.flags.print);
-    EXPECT_EQ(request.flags.printAll, c.flags.printAll);
-    EXPECT_EQ(request.flags.mail, c.flags.mail);
-    EXPECT_EQ(request.flags.fax, c.flags.fax);
+    CommandLineRequest request = parseRequest(c.name, c.selfExtracting);
+    EXPECT_EQ(request.flags.printRequest, c.flags.printRequest);
+    EXPECT_EQ(request.flags.printAllRequest, c.flags.printAllRequest);
+    EXPECT_EQ(request.flags.mailRequest, c.flags.mailRequest);
+    EXPECT_EQ(request.flags.faxRequest, c.flags.faxRequest);
     EXPECT_EQ(request.flags.buildMode, c.flags.buildMode);
     EXPECT_EQ(request.documentName, c.documentName);
 }
@@ -147,8 +147,8 @@ TEST(SelfExtractDocumentName, ASwitchGivenOnTheCommandLineStillAppliesToTheOwnFi
     };
     for (const Case& c : cases) {
         std::string name = selfExtractDocumentName(c.line, "C:\\Apps\\pkg.exe");
-        ViewerRequest request = parseRequest(name, true);
-        EXPECT_EQ(request.flags.print != 0, c.print) << "line: " << c.line;
+        CommandLineRequest request = parseRequest(name, true);
+        EXPECT_EQ(request.flags.printRequest, c.print) << "line: " << c.line;
         EXPECT_EQ(request.documentName, c.documentName) << "line: " << c.line;
     }
 }

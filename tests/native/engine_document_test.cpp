@@ -314,38 +314,34 @@ TEST(EngineDocument, WrittenInPiecesItIsTheSameDocument) {
 TEST(EngineEndOptions, TheFirstRequestWinsAndFourDeletes) {
     struct Case {
         int16_t options;
-        ViewerRequest request;
+        EndAction action;
         bool deleted;
         const char* viewerSwitch;
     } cases[] = {
-        {0, ViewerRequest::View, false, ""},
-        {4, ViewerRequest::View, true, ""},
-        {5, ViewerRequest::Print, true, "/P "},
-        {9, ViewerRequest::PrintWithoutDialog, false, "/PA "},
-        {16 + 32, ViewerRequest::Fax, false, "/F "},
-        {32 + 4, ViewerRequest::EMail, true, "/E "},
-        {2, ViewerRequest::CloseOnly, false, ""},
-        {2 + 1, ViewerRequest::Print, false, "/P "},
+        {0, EndAction::View, false, ""},         {4, EndAction::View, true, ""},
+        {5, EndAction::Print, true, "/P "},      {9, EndAction::PrintWithoutDialog, false, "/PA "},
+        {16 + 32, EndAction::Fax, false, "/F "}, {32 + 4, EndAction::EMail, true, "/E "},
+        {2, EndAction::CloseOnly, false, ""},    {2 + 1, EndAction::Print, false, "/P "},
     };
     for (const Case& c : cases) {
         EndRequest request = readEndOptions(c.options);
-        EXPECT_EQ(request.request, c.request) << c.options;
+        EXPECT_EQ(request.action, c.action) << c.options;
         EXPECT_EQ(request.deleteAfterwards, c.deleted) << c.options;
-        EXPECT_EQ(viewerSwitch(request.request), c.viewerSwitch) << c.options;
+        EXPECT_EQ(viewerSwitch(request.action), c.viewerSwitch) << c.options;
     }
 }
 
 TEST(EngineEndOptions, ViewerCommands) {
     const std::string doc = "C:\\Temp\\my doc.zuv";
     EXPECT_EQ(
-        commandFromOpenCommand("\"C:\\zuvo\\zuvo.exe\" %1", ViewerRequest::PrintWithoutDialog, doc),
+        commandFromOpenCommand("\"C:\\zuvo\\zuvo.exe\" %1", EndAction::PrintWithoutDialog, doc),
         "\"C:\\zuvo\\zuvo.exe\" /PA C:\\Temp\\my doc.zuv");
     // The viewer takes its whole command line as the name: no quotes around it.
-    EXPECT_EQ(commandFromOpenCommand("viewer.exe \"%1\" -x", ViewerRequest::View, doc),
+    EXPECT_EQ(commandFromOpenCommand("viewer.exe \"%1\" -x", EndAction::View, doc),
               "viewer.exe C:\\Temp\\my doc.zuv -x");
-    EXPECT_EQ(commandFromOpenCommand("viewer.exe", ViewerRequest::BuildView, doc),
+    EXPECT_EQ(commandFromOpenCommand("viewer.exe", EndAction::BuildView, doc),
               "viewer.exe /BV C:\\Temp\\my doc.zuv");
-    EXPECT_EQ(commandForProgram("D:\\a b\\zuvo.exe", ViewerRequest::EMail, doc),
+    EXPECT_EQ(commandForProgram("D:\\a b\\zuvo.exe", EndAction::EMail, doc),
               "\"D:\\a b\\zuvo.exe\" /E C:\\Temp\\my doc.zuv");
 }
 

@@ -108,7 +108,7 @@ PageLayoutInput windowOf(int pw, int ph) {
 }
 
 TEST(LayOutPageView, PageThatFitsIsCentredWithoutBars) {
-    PageLayout layout = layOutPageView(windowOf(816, 600));
+    PageLayout layout = computePageLayout(windowOf(816, 600));
     EXPECT_FALSE(layout.horizontalBarShown);
     EXPECT_FALSE(layout.verticalBarShown);
     EXPECT_EQ(layout.pageArea.left, 80 + 12);
@@ -118,17 +118,17 @@ TEST(LayOutPageView, PageThatFitsIsCentredWithoutBars) {
 }
 
 TEST(LayOutPageView, NearlyFittingPageGetsNoBar) {
-    PageLayout layout = layOutPageView(windowOf(981, 641));
+    PageLayout layout = computePageLayout(windowOf(981, 641));
     EXPECT_FALSE(layout.horizontalBarShown);
     EXPECT_FALSE(layout.verticalBarShown);
     EXPECT_EQ(layout.pageArea.width, 981);
-    layout = layOutPageView(windowOf(982, 100));
+    layout = computePageLayout(windowOf(982, 100));
     EXPECT_TRUE(layout.horizontalBarShown);
     EXPECT_EQ(layout.pageArea.width, 976);
 }
 
 TEST(LayOutPageView, TallPageShowsOnlyTheVerticalBar) {
-    PageLayout layout = layOutPageView(windowOf(816, 1056));
+    PageLayout layout = computePageLayout(windowOf(816, 1056));
     EXPECT_FALSE(layout.horizontalBarShown);
     EXPECT_TRUE(layout.verticalBarShown);
     EXPECT_EQ(layout.pageArea.width, 816 - 17);
@@ -142,7 +142,7 @@ TEST(LayOutPageView, TallPageShowsOnlyTheVerticalBar) {
 }
 
 TEST(LayOutPageView, LargePageShowsBothBars) {
-    PageLayout layout = layOutPageView(windowOf(2000, 2000));
+    PageLayout layout = computePageLayout(windowOf(2000, 2000));
     EXPECT_TRUE(layout.horizontalBarShown);
     EXPECT_TRUE(layout.verticalBarShown);
     EXPECT_EQ(layout.pageArea.width, 976 - 17);

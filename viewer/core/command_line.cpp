@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 
@@ -14,15 +15,15 @@ struct RegistrationEntry {
 };
 
 constexpr RegistrationEntry kRegistrationSwitches[] = {
-    {"-INSTALLVERBOSE", RegistrationSwitch::kInstallVerbose},
-    {"/INSTALLVERBOSE", RegistrationSwitch::kInstallVerbose},
-    {"-INSTALL", RegistrationSwitch::kInstall},
-    {"/INSTALL", RegistrationSwitch::kInstall},
-    {"-SHOWREG", RegistrationSwitch::kShowRegistration},
-    {"/SHOWREG", RegistrationSwitch::kShowRegistration},
+    {"-INSTALLVERBOSE", RegistrationSwitch::InstallVerbose},
+    {"/INSTALLVERBOSE", RegistrationSwitch::InstallVerbose},
+    {"-INSTALL", RegistrationSwitch::Install},
+    {"/INSTALL", RegistrationSwitch::Install},
+    {"-SHOWREG", RegistrationSwitch::ShowRegistration},
+    {"/SHOWREG", RegistrationSwitch::ShowRegistration},
 };
 
-enum class Request { kPrint, kPrintAll, kFax, kMail, kBuildView };
+enum class Request { Print, PrintAll, Fax, Mail, BuildView };
 
 struct RequestEntry {
     const char* text;
@@ -31,10 +32,10 @@ struct RequestEntry {
 
 // Tested in this order; the first match wins.
 constexpr RequestEntry kRequestSwitches[] = {
-    {"/P ", Request::kPrint},      {"-P ", Request::kPrint}, {"/PA ", Request::kPrintAll},
-    {"-PA ", Request::kPrintAll},  {"/F ", Request::kFax},   {"-F ", Request::kFax},
-    {"/E ", Request::kMail},       {"-E ", Request::kMail},  {"/BV ", Request::kBuildView},
-    {"-BV ", Request::kBuildView},
+    {"/P ", Request::Print},      {"-P ", Request::Print}, {"/PA ", Request::PrintAll},
+    {"-PA ", Request::PrintAll},  {"/F ", Request::Fax},   {"-F ", Request::Fax},
+    {"/E ", Request::Mail},       {"-E ", Request::Mail},  {"/BV ", Request::BuildView},
+    {"-BV ", Request::BuildView},
 };
 
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -43,34 +44,26 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 void applyRequest(Request request, bool selfExtracting, RequestFlags& flags) {
     switch (request) {
-        case Request::kPrint:
-            flags.print = 1;
+        case Request::Print:
+            flags.printRequest = true;
             break;
-        case Request::kPrintAll:
-            flags.print = 1;
-            flags.printAll = 1;
+        case Request::PrintAll:
+            flags.printRequest = true;
+            flags.printAllRequest = true;
             break;
-        case Request::kFax:
-            if (!selfExtracting) flags.fax = 1;
+        case Request::Fax:
+            if (!selfExtracting) flags.faxRequest = true;
             break;
-        case Request::kMail:
-            if (!selfExtracting) flags.mail = 1;
+        case Request::Mail:
+            if (!selfExtracting) flags.mailRequest = true;
             break;
-        case Request::kBuildView:
-            flags.buildMode = 1;
+        case Request::BuildView:
+            flags.buildMode = true;
             break;
     }
 }
 
 }  // namespace
-
-std::string upperCased(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 std::string commandLineText(const std::string& fullCommandLine) {
     size_t pos = 0;
@@ -93,11 +86,11 @@ RegistrationSwitch classifyRegistrationSwitch(const std::string& line) {
     for (const RegistrationEntry& entry : kRegistrationSwitches) {
         if (upper == entry.text) return entry.value;
     }
-    return RegistrationSwitch::kNone;
+    return RegistrationSwitch::None;
 }
 
-ViewerRequest parseRequest(const std::string& name, bool selfExtracting) {
-    ViewerRequest result;
+CommandLineRequest parseRequest(const std::string& name, bool selfExtracting) {
+    CommandLineRequest result;
     std::string rest = name;
     std::string upper = upperCased(name);
     for (const RequestEntry& entry : kRequestSwitches) {

@@ -9,25 +9,21 @@
 
 namespace zuvo {
 
-enum class RegistrationSwitch { kNone, kInstallVerbose, kInstall, kShowRegistration };
+enum class RegistrationSwitch { None, InstallVerbose, Install, ShowRegistration };
 
-// Set by the request switches; 16-bit flags, as the rest of the viewer keeps them.
+// Set by the request switches.
 struct RequestFlags {
-    int16_t print = 0;
-    int16_t printAll = 0;
-    int16_t mail = 0;
-    int16_t fax = 0;
-    int16_t buildMode = 0;
+    bool printRequest = false;
+    bool printAllRequest = false;  // comes with printRequest
+    bool mailRequest = false;
+    bool faxRequest = false;
+    bool buildMode = false;
 };
 
-struct ViewerRequest {
+struct CommandLineRequest {
     RequestFlags flags;
     std::string documentName;
 };
-
-// Letters a to z made upper case; every other byte is kept, so the result has
-// the same length and positions as the text.
-std::string upperCased(const std::string& text);
 
 // The text after the program name of a full process command line, without
 // spaces at either end. The program name ends at its closing quote when it
@@ -44,7 +40,7 @@ RegistrationSwitch classifyRegistrationSwitch(const std::string& line);
 // space, so "/PA x" is print-all and a bare "/PA" is no switch. A
 // self-extracting viewer takes no fax or e-mail request, but the switch is
 // still cut off. The name comes back without surrounding spaces.
-ViewerRequest parseRequest(const std::string& name, bool selfExtracting);
+CommandLineRequest parseRequest(const std::string& name, bool selfExtracting);
 
 // A self-extracting viewer opens its own program file: its path goes after
 // whatever the command line held, so that a switch given there still applies.

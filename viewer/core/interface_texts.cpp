@@ -1,5 +1,6 @@
 #include "viewer/core/interface_texts.h"
 
+#include "format/plain_text.h"
 #include "viewer/viewer_ids.h"
 
 namespace zuvo {
@@ -123,10 +124,7 @@ int interfaceTextCommand(int number) {
 }
 
 std::string displayedInterfaceText(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return std::string();
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1).substr(0, kDisplayedTextMax);
+    return trimSpaces(text).substr(0, kDisplayedTextMax);
 }
 
 }  // namespace zuvo

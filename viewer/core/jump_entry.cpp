@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "viewer/core/build_messages.h"
 
 namespace zuvo {

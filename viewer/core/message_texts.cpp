@@ -1,6 +1,7 @@
 #include "viewer/core/message_texts.h"
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 
 namespace zuvo {
 

@@ -28,7 +28,7 @@ int zoomedPixels(double inches, int resolution, double zoom) {
     return roundHalfEven(inches * resolution * zoom);
 }
 
-PageLayout layOutPageView(const PageLayoutInput& in) {
+PageLayout computePageLayout(const PageLayoutInput& in) {
     PageLayout out;
     int fw = in.statusBarWidth - kFrameMargin;
     if (fw + kFitSlack >= in.zoomedPageWidth)

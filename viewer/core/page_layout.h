@@ -33,7 +33,9 @@ struct PageLayout {
 // Zoomed page size in pixels for a page in inches.
 int zoomedPixels(double inches, int resolution, double zoom);
 
-PageLayout layOutPageView(const PageLayoutInput& input);
+// Where the page area and the scroll bars go for the window and page in
+// input: the rule the page view's layout applies.
+PageLayout computePageLayout(const PageLayoutInput& input);
 
 enum class ScrollRequest { LineForward, PageForward, LineBack, PageBack, ThumbReleased, Other };
 

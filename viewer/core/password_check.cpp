@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/password_cipher.h"
+#include "format/plain_text.h"
 #include "viewer/core/interface_texts.h"
 
 namespace zuvo {

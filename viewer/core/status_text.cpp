@@ -1,15 +1,8 @@
 #include "viewer/core/status_text.h"
 
+#include "format/plain_text.h"
+
 namespace zuvo {
-namespace {
-
-std::string trimmed(const std::string& text) {
-    size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return std::string();
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
-}  // namespace
 
 std::string pageBookmarkSummary(const std::vector<Bookmark>& bookmarks, int32_t page) {
     std::string first;
@@ -18,7 +11,7 @@ std::string pageBookmarkSummary(const std::vector<Bookmark>& bookmarks, int32_t 
     bool haveLast = false;
     for (const Bookmark& bookmark : bookmarks) {
         if (bookmark.page != page) continue;
-        std::string title = trimmed(bookmark.title);
+        std::string title = trimSpaces(bookmark.title);
         if (!haveFirst) {
             if (title.empty()) continue;
             first = title;

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "format/plain_text.h"
+
 namespace zuvo {
 namespace {
 
@@ -17,12 +19,7 @@ constexpr int kFrameMargin = 24;
 constexpr int kVerticalMargin = 36;
 
 std::string trimmedUpper(const std::string& text) {
-    size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos) return std::string();
-    size_t end = text.find_last_not_of(' ');
-    std::string out = text.substr(begin, end - begin + 1);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+    return upperCased(trimSpaces(text));
 }
 
 int leadingNumber(const std::string& text) {

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <string>
 
+#include "format/document_header.h"
 #include "viewer/core/build_messages.h"
 #include "viewer/core/copy_commands.h"
+#include "viewer/viewer_ids.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
-#include "viewer/viewer_ids.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {
@@ -19,12 +20,9 @@ namespace zuvo {
 namespace {
 
 constexpr char kClosingText[] = "Dummy Info";
-// Page numbers are 16-bit: pages beyond the last one a viewer can show are
-// not taken into the table.
-constexpr int32_t kMostPages = 32767;
 
 bool buildMode() {
-    return viewerState().startup.requests.buildMode != 0;
+    return viewerState().startup.requests.buildMode;
 }
 
 void sendToBuilder(int32_t code, const std::string& text) {
@@ -59,7 +57,7 @@ void onPageFinished(const std::string& text) {
     OpenDocument& document = state.document;
     DocumentReader& reader = *document.reader;
     rereadHeader();
-    if (document.builtPages < kMostPages) {
+    if (document.builtPages < kMaxPageCount) {
         ++document.builtPages;
         reader.pageTable().push_back(readMessageNumber(text));
     }
@@ -85,7 +83,7 @@ void onPageFinished(const std::string& text) {
 void onBuildFinished() {
     ViewerState& state = viewerState();
     DocumentReader& reader = *state.document.reader;
-    state.startup.requests.buildMode = 0;
+    state.startup.requests.buildMode = false;
     rereadHeader();
     reader.readOptionRecords();
     reader.fetchPageTable();
@@ -93,7 +91,7 @@ void onBuildFinished() {
 
     int32_t pageCount = reader.header().pageCount();
     int16_t& current = state.pageView.currentPage;
-    if (current > pageCount) current = static_cast<int16_t>(std::min(pageCount, kMostPages));
+    if (current > pageCount) current = static_cast<int16_t>(std::min(pageCount, kMaxPageCount));
     if (current < 1) current = 1;
     reader.fetchPage(current);
 

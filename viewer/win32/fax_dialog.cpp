@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "output/core/fax_recipients.h"
-#include "viewer/win32/message_box.h"
 #include "viewer/viewer_ids.h"
+#include "viewer/win32/message_box.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "format/plain_text.h"
 #include "format/viewer_package.h"
 #include "output/core/fax_recipients.h"
 #include "output/core/mail_texts.h"

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "format/viewer_package.h"
 #include "win32/win32_file_source.h"
 

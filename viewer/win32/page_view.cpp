@@ -81,7 +81,7 @@ void layoutPageView() {
         zoomedPixels(view.geometry.size.height, view.screenResolutionY, view.zoom);
     input.verticalBarWidth = GetSystemMetrics(SM_CXVSCROLL);
     input.horizontalBarHeight = GetSystemMetrics(SM_CYHSCROLL);
-    PageLayout layout = layOutPageView(input);
+    PageLayout layout = computePageLayout(input);
 
     view.horizontalBarShown = layout.horizontalBarShown;
     view.verticalBarShown = layout.verticalBarShown;

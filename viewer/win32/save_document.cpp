@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "format/plain_text.h"
 #include "format/viewer_package.h"
 #include "output/core/save_rules.h"
 #include "output/win32/save_dialog.h"

@@ -1,6 +1,7 @@
 #include "viewer/win32/startup.h"
 
 #include "format/document_header.h"
+#include "format/plain_text.h"
 #include "output/core/registration_texts.h"
 #include "output/win32/file_type_registry.h"
 #include "viewer/core/command_line.h"
@@ -39,18 +40,18 @@ void closeAndMaybeDelete(ViewerState& state) {
 // The three registration switches do their work and end the viewer.
 bool runRegistrationSwitch(const std::string& line) {
     switch (classifyRegistrationSwitch(line)) {
-        case RegistrationSwitch::kInstallVerbose:
+        case RegistrationSwitch::InstallVerbose:
             showMessage(RegisterFileType(ownProgramPath()) ? kRegisteredMessage
                                                            : kNotRegisteredAfterInstallMessage);
             return true;
-        case RegistrationSwitch::kInstall:
+        case RegistrationSwitch::Install:
             RegisterFileType(ownProgramPath());
             return true;
-        case RegistrationSwitch::kShowRegistration:
+        case RegistrationSwitch::ShowRegistration:
             showMessage(IsFileTypeRegistered() ? registrySettingsText()
                                                : kShowRegistrationNotRegistered);
             return true;
-        case RegistrationSwitch::kNone:
+        case RegistrationSwitch::None:
             break;
     }
     return false;
@@ -80,7 +81,7 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     // self-extracting one never touches the registry.
     if (!startup.selfExtracting() && !IsFileTypeRegistered()) RegisterFileType(ownProgramPath());
 
-    ViewerRequest request = parseRequest(startup.documentName, startup.selfExtracting());
+    CommandLineRequest request = parseRequest(startup.documentName, startup.selfExtracting());
     startup.requests = request.flags;
     startup.documentName = request.documentName;
 
@@ -115,11 +116,11 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     // Printing, e-mail and fax requests are carried out without the main
     // window.
     const RequestFlags& requests = startup.requests;
-    if (requests.print)
-        printDocument(requests.printAll != 0);
-    else if (requests.mail)
+    if (requests.printRequest)
+        printDocument(requests.printAllRequest);
+    else if (requests.mailRequest)
         mailDocument();
-    else if (requests.fax)
+    else if (requests.faxRequest)
         faxDocument();
     else
         runMainWindow();
