@@ -30,12 +30,11 @@
 #include "tests/wine/viewer_controls.h"
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int kCloseCommand = 702;
-constexpr int kNextPageCommand = 705;
 constexpr char kDemoProgram[] = "testzuvo.exe";
 constexpr char kSamplesVariable[] = "ZUVO_DEMO_SAMPLES";
 constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
@@ -335,7 +334,7 @@ std::string clickedDocument(const std::vector<std::string>& before, Findings& fi
 // Closes the viewer as its Close command does; the document it was given
 // to delete must be gone then.
 void closeViewer(StartedViewer& viewer, const std::string& document, Findings& findings) {
-    postCommand(viewer.window, kCloseCommand);
+    postCommand(viewer.window, IDM_CLOSE);
     if (!waitForProcessEnd(viewer.process.get(), stepTimeoutMs())) {
         findings.add("viewer did not end after Close");
         return;
@@ -678,7 +677,7 @@ int takePictures(const std::string& viewerProgram, const std::string& directory)
         }
         placeMainWindow(viewer.window);
         for (int page = 1; page <= sample.pages; ++page) {
-            if (page > 1) postCommand(viewer.window, kNextPageCommand);
+            if (page > 1) postCommand(viewer.window, IDM_NEXT_PAGE);
             expectStatusStart(viewer.window, pageStatus(page, sample.pages), f);
             waitUntilDrawn(viewer.window);
             const std::string file =

@@ -12,7 +12,6 @@
 // check_printed_pdf.sh --no-ink.
 #include <windows.h>
 
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -28,13 +27,12 @@
 #include "tests/wine/started_viewers.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int kCloseCommand = 702;
-constexpr int kZoomBoxId = 107;
 constexpr char kViewerProgram[] = "zuvo.exe";
 constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
 // How long a viewer that must not come is watched for.
@@ -89,7 +87,7 @@ bool isViewerWindowOfOther(HWND window) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     return owner != GetCurrentProcessId() && IsWindowVisible(window) &&
-           GetDlgItem(window, kPageAreaId) != nullptr;
+           GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 struct TitleSearch {
@@ -145,7 +143,7 @@ bool processEnded(HANDLE process) {
 
 // Closes the viewer as its Close command does and waits for its end.
 void closeViewer(StartedViewer& viewer, Findings& findings) {
-    postCommand(viewer.window, kCloseCommand);
+    postCommand(viewer.window, IDM_CLOSE);
     HANDLE process = viewer.process.get();
     if (!pumpUntil([&] { return processEnded(process); }, stepTimeoutMs(), process)) {
         findings.add("viewer did not end after Close");
@@ -172,7 +170,7 @@ void expectStatus(HWND window, const std::string& expected, const std::string& w
 }
 
 std::string zoomBoxText(HWND window) {
-    HWND box = toolbarControl(window, kZoomBoxId);
+    HWND box = toolbarControl(window, IDC_ZOOM_BOX);
     char text[256] = {};
     DWORD_PTR length = 0;
     if (box == nullptr ||
@@ -362,7 +360,7 @@ std::string closeOnly(const std::string& viewerProgram) {
         } else if (HWND window = opened.waitForMainWindow(stepTimeoutMs())) {
             f.expectText("caption", ViewerProcess::windowText(window), title);
             expectStatus(window, "Page 1 of 2       ", "of the closed document", f);
-            postCommand(window, kCloseCommand);
+            postCommand(window, IDM_CLOSE);
             if (!opened.waitForEnd(stepTimeoutMs())) f.add("viewer did not end after Close");
             f.expectTrue(
                 row.goneAfterViewing ? "file stays after viewing" : "file gone after viewing",
@@ -465,7 +463,7 @@ std::string buildPreview(const std::string& /*viewer*/) {
     }
     expectStatus(viewer.window, "1 of ?  Building 1", "before any page is finished", f);
     f.expectText("zoom box", zoomBoxText(viewer.window), "Fit Window");
-    HWND index = toolbarControl(viewer.window, kIndexBoxId);
+    HWND index = toolbarControl(viewer.window, IDC_INDEX_BOX);
     f.expectTrue("no index box", index != nullptr);
     f.expectTrue("index box shown while building", index != nullptr && !IsWindowVisible(index));
 
@@ -513,7 +511,7 @@ std::string buildPreviewClosed(const std::string& /*viewer*/) {
         writePage(handle, 1, f);
         newPage(handle, f);
         expectStatus(viewer.window, "1 of ?  Building 2", "after page 2 was started", f);
-        postCommand(viewer.window, kCloseCommand);
+        postCommand(viewer.window, IDM_CLOSE);
         HANDLE process = viewer.process.get();
         int page = 2;
         const DWORD started = GetTickCount();

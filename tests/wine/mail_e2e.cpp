@@ -24,6 +24,7 @@
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -33,21 +34,7 @@ namespace {
 
 const std::string kTitle = "Mail test";
 constexpr int kMessageTextId = 0xFFFF;
-constexpr int kPageAreaId = 108;
 constexpr DWORD kPollMs = 50;
-constexpr int kMailCommand = 708;
-constexpr int kFaxCommand = 709;
-
-// The fax dialog's controls.
-constexpr int kFaxName = 102;
-constexpr int kFaxNumber = 104;
-constexpr int kFaxAdd = 106;
-constexpr int kFaxRemove = 107;
-constexpr int kFaxList = 108;
-constexpr int kFaxSubject = 110;
-constexpr int kFaxNote = 112;
-constexpr int kFaxCancel = 113;
-constexpr int kFaxSend = 114;
 
 // ---- The recording provider ----
 
@@ -244,7 +231,7 @@ std::string classOf(HWND window) {
 
 bool isMessageBox(HWND window) {
     return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
-           GetDlgItem(window, kPageAreaId) == nullptr;
+           GetDlgItem(window, IDC_PAGE_AREA) == nullptr;
 }
 
 bool isFaxDialog(HWND window) {
@@ -526,7 +513,7 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
     if (!driver.start(viewer, document, folder.path(), error)) return error;
     // Posted, as a menu choice comes; the command is over once the provider
     // has the logoff and the document its own marks back.
-    PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(kMailCommand, 0), 0);
+    PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(IDM_EMAIL, 0), 0);
     if (!recording.waitForCalls(3)) f.add("E-Mail made fewer than three calls");
     DWORD started = GetTickCount();
     for (;;) {
@@ -613,7 +600,7 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
 // hands across processes.
 std::vector<std::string> listEntries(HWND dialog) {
     std::vector<std::string> entries;
-    HWND list = GetDlgItem(dialog, kFaxList);
+    HWND list = GetDlgItem(dialog, IDC_FAX_LIST);
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t wide[512] = {};
@@ -675,7 +662,7 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     ViewerProcess& process = driver.process();
     HWND main = driver.window();
     auto openDialog = [&](const std::string& what) -> HWND {
-        PostMessageA(main, WM_COMMAND, MAKEWPARAM(kFaxCommand, 0), 0);
+        PostMessageA(main, WM_COMMAND, MAKEWPARAM(IDM_FAX, 0), 0);
         HWND dialog = waitForProcessWindow(process, isFaxDialog);
         if (dialog == nullptr) {
             f.add(what + ": no \"Send Fax\" dialog");
@@ -689,11 +676,11 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     // 1: Cancel logs off without sending.
     if (HWND dialog = openDialog("first Fax")) {
         f.expectText("listed entries", joined(listEntries(dialog)), storedList);
-        f.expectText("subject field", ViewerProcess::controlText(dialog, kFaxSubject),
+        f.expectText("subject field", ViewerProcess::controlText(dialog, IDC_FAX_SUBJECT),
                      "Stored subject");
-        f.expectText("note field", ViewerProcess::controlText(dialog, kFaxNote), "Stored note");
-        f.expectText("name field", ViewerProcess::controlText(dialog, kFaxName), "");
-        ViewerProcess::press(dialog, kFaxCancel);
+        f.expectText("note field", ViewerProcess::controlText(dialog, IDC_FAX_NOTE), "Stored note");
+        f.expectText("name field", ViewerProcess::controlText(dialog, IDC_FAX_NAME), "");
+        ViewerProcess::press(dialog, IDC_FAX_CANCEL);
         if (!waitUntilGone(dialog)) f.add("Cancel left the dialog open");
         if (!recording.waitForCalls(2)) f.add("no logoff after Cancel");
         f.expectText("calls after Cancel", recording.sequence(), "MAPILogon MAPILogoff");
@@ -703,7 +690,7 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     recording.clear();
     if (HWND dialog = openDialog("second Fax")) {
         f.expectText("listed entries again", joined(listEntries(dialog)), storedList);
-        ViewerProcess::press(dialog, kFaxSend);
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         if (!waitUntilGone(dialog)) f.add("Send Fax left the dialog open");
         if (!recording.waitForCalls(3)) f.add("no send and logoff after Send Fax");
         std::vector<Call> calls = recording.calls();
@@ -725,37 +712,38 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     recording.clear();
     if (HWND dialog = openDialog("third Fax")) {
         HWND owner = nullptr;
-        SetDlgItemTextA(dialog, kFaxName, "Dora");
-        SetDlgItemTextA(dialog, kFaxNumber, "   ");
-        ViewerProcess::press(dialog, kFaxAdd);
+        SetDlgItemTextA(dialog, IDC_FAX_NAME, "Dora");
+        SetDlgItemTextA(dialog, IDC_FAX_NUMBER, "   ");
+        ViewerProcess::press(dialog, IDC_FAX_ADD);
         std::optional<DialogTexts> box = answerMessageBox(process, &owner);
         f.expectText("Add with only a name", box ? box->text : "(none)",
                      "You must provide both a name and a fax number");
         if (box && owner != dialog) f.add("the Add message is not owned by the fax dialog");
-        if (!waitForFocus(dialog, kFaxNumber)) f.add("the focus is not in the number field");
+        if (!waitForFocus(dialog, IDC_FAX_NUMBER)) f.add("the focus is not in the number field");
 
         for (int i = 0; i < 3; ++i) {
-            SendDlgItemMessageW(dialog, kFaxList, LB_SETCURSEL, 0, 0);
-            if (!pressAndWait(dialog, kFaxRemove)) f.add("Remove was not handled");
+            SendDlgItemMessageW(dialog, IDC_FAX_LIST, LB_SETCURSEL, 0, 0);
+            if (!pressAndWait(dialog, IDC_FAX_REMOVE)) f.add("Remove was not handled");
         }
         f.expectText("entries after removing all", joined(listEntries(dialog)), "");
-        ViewerProcess::press(dialog, kFaxSend);
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         box = answerMessageBox(process);
         f.expectText("Send with an empty list", box ? box->text : "(none)",
                      "You must provide at least one fax recipient in order to continue.");
-        if (!waitForFocus(dialog, kFaxName)) f.add("the focus is not in the name field");
+        if (!waitForFocus(dialog, IDC_FAX_NAME)) f.add("the focus is not in the name field");
         // Handled by now: a dialog that was ended is gone once it answers no more.
         DWORD_PTR answered = 0;
         SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, stepTimeoutMs(), &answered);
         f.expectTrue("the dialog closed after the empty-list message",
                      IsWindowVisible(dialog) != 0);
 
-        SetDlgItemTextA(dialog, kFaxNumber, " 0123 ");
-        if (!pressAndWait(dialog, kFaxAdd)) f.add("Add was not handled");
+        SetDlgItemTextA(dialog, IDC_FAX_NUMBER, " 0123 ");
+        if (!pressAndWait(dialog, IDC_FAX_ADD)) f.add("Add was not handled");
         f.expectText("entries after Add", joined(listEntries(dialog)), "Dora@0123");
-        f.expectText("name field after Add", ViewerProcess::controlText(dialog, kFaxName), "Dora");
-        SetDlgItemTextA(dialog, kFaxSubject, "New subject");
-        ViewerProcess::press(dialog, kFaxSend);
+        f.expectText("name field after Add", ViewerProcess::controlText(dialog, IDC_FAX_NAME),
+                     "Dora");
+        SetDlgItemTextA(dialog, IDC_FAX_SUBJECT, "New subject");
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         if (!waitUntilGone(dialog)) f.add("Send Fax left the dialog open");
         if (!recording.waitForCalls(3)) f.add("no send and logoff after the new list");
         std::vector<Call> calls = recording.calls();

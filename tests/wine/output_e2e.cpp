@@ -22,6 +22,7 @@
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -40,7 +41,6 @@ constexpr int kFileNameBox = 0x47C;
 constexpr int kFileNameEdit = 0x480;
 constexpr int kFileTypeBox = 0x470;
 constexpr int kMessageTextId = 0xFFFF;
-constexpr int kPageAreaId = 108;
 constexpr DWORD kPollMs = 50;
 
 // ---- The registry, as the shell would read it ----
@@ -127,7 +127,7 @@ std::string classOf(HWND window) {
 
 bool isMessageBox(HWND window) {
     return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
-           GetDlgItem(window, kPageAreaId) == nullptr;
+           GetDlgItem(window, IDC_PAGE_AREA) == nullptr;
 }
 
 HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
@@ -254,11 +254,11 @@ bool startViewer(MainWindowDriver& driver, const std::string& program, const std
 // ---- Saving through the viewer's dialog ----
 
 void expectNoOutputCommands(Findings& f, const WindowSnapshot& s, const std::string& what) {
-    f.expectTrue(what + ": no Print in the menu", s.menuItem(701) != nullptr);
-    for (UINT id : {708u, 709u, 710u}) {
+    f.expectTrue(what + ": no Print in the menu", s.menuItem(IDM_PRINT) != nullptr);
+    for (UINT id : {IDM_EMAIL, IDM_FAX, IDM_SAVE}) {
         if (s.menuItem(id) != nullptr) f.add(what + ": menu offers " + std::to_string(id));
     }
-    for (int id : {758, 759, 760}) {
+    for (int id : {IDT_EMAIL, IDT_FAX, IDT_SAVE}) {
         if (s.button(id) != nullptr) f.add(what + ": toolbar offers " + std::to_string(id));
     }
 }
@@ -279,7 +279,7 @@ class SavingViewer {
     }
     MainWindowDriver& driver() { return driver_; }
 
-    // The save command (menu 710 or toolbar 760), the dialog answered with
+    // The save command (menu or toolbar), the dialog answered with
     // name, or cancelled when name is empty. Returns the message box the
     // viewer then shows, if any, pressing its OK; false when the dialog did
     // not come or go.
@@ -287,7 +287,7 @@ class SavingViewer {
         std::string what = "save " + std::to_string(commandId) + " as \"" + name + "\"";
         HWND main = driver_.window();
         // Posted: the command only returns once the dialog is closed.
-        HWND from = commandId >= 751 ? GetDlgItem(main, kToolbarId) : nullptr;
+        HWND from = commandId >= IDT_CLOSE ? GetDlgItem(main, IDC_TOOLBAR) : nullptr;
         PostMessageA(main, WM_COMMAND, MAKEWPARAM(commandId, 0), reinterpret_cast<LPARAM>(from));
         HWND dialog = waitForProcessWindow(driver_.process(), [](HWND w) {
             return classOf(w) == "#32770" && ViewerProcess::windowText(w) == "Save File";
@@ -420,18 +420,18 @@ std::string savingThroughTheDialog(const std::string& viewer) {
         WindowSnapshot s;
         std::string error;
         if (!original.driver().snapshot(s, error)) return "snapshot: " + error;
-        if (s.menuItem(710) == nullptr || s.button(760) == nullptr)
+        if (s.menuItem(IDM_SAVE) == nullptr || s.button(IDT_SAVE) == nullptr)
             return "the original offers no Save; nothing to test";
 
         std::optional<DialogTexts> message;
         // Bare names: the dialog starts in the viewer's current directory.
-        if (original.save(710, "Copy.ZuV", message) && message)
+        if (original.save(IDM_SAVE, "Copy.ZuV", message) && message)
             f.add("saving Copy.ZuV showed \"" + visible(message->text) + "\"");
         message.reset();
-        if (original.save(760, "Viewer.eXe", message) && message)
+        if (original.save(IDT_SAVE, "Viewer.eXe", message) && message)
             f.add("saving Viewer.eXe showed \"" + visible(message->text) + "\"");
         message.reset();
-        if (original.save(710, "report.pdf", message)) {
+        if (original.save(IDM_SAVE, "report.pdf", message)) {
             if (!message) {
                 f.add("report.pdf gave no message");
             } else {
@@ -442,7 +442,7 @@ std::string savingThroughTheDialog(const std::string& viewer) {
             }
         }
         message.reset();
-        if (original.save(760, "", message) && message)
+        if (original.save(IDT_SAVE, "", message) && message)
             f.add("cancelling showed \"" + visible(message->text) + "\"");
         if (original.messageBox() != nullptr) f.add("a message box is still open");
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/wine/viewer_controls.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
@@ -102,7 +103,7 @@ std::vector<DWORD> ViewerWatch::started() const {
 }
 
 bool isViewerMainWindow(HWND window) {
-    return GetDlgItem(window, kPageAreaId) != nullptr;
+    return GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 bool isPrintDialog(HWND window) {

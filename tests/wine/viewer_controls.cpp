@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "viewer/viewer_ids.h"
+
 namespace zuvo {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr DWORD kAnswerMs = 30000;
 constexpr char kDialogClass[] = "#32770";
 // The message box keeps its text in a static control of this id.
 constexpr int kMessageTextId = 0xFFFF;
-constexpr int kEntryId = 101;
-constexpr int kPromptId = 104;
 
 bool isDialogOf(HWND window, DWORD processId) {
     DWORD owner = 0;
@@ -45,7 +45,7 @@ HWND findDialogOf(DWORD processId, const std::function<bool(HWND)>& accept) {
 }
 
 bool hasPageArea(HWND window) {
-    return GetDlgItem(window, kPageAreaId) != nullptr;
+    return GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 void runPendingMessages() {
@@ -90,7 +90,7 @@ void pumpFor(DWORD ms) {
 }
 
 std::string statusText(HWND mainWindow) {
-    HWND bar = GetDlgItem(mainWindow, kStatusBarId);
+    HWND bar = GetDlgItem(mainWindow, IDC_STATUS_BAR);
     if (bar == nullptr) return "<no status bar>";
     char text[1024] = {};
     DWORD_PTR length = 0;
@@ -102,12 +102,12 @@ std::string statusText(HWND mainWindow) {
 }
 
 HWND progressBar(HWND mainWindow) {
-    HWND bar = GetDlgItem(mainWindow, kStatusBarId);
+    HWND bar = GetDlgItem(mainWindow, IDC_STATUS_BAR);
     return bar != nullptr ? FindWindowExA(bar, nullptr, "msctls_progress32", nullptr) : nullptr;
 }
 
 HWND toolbarControl(HWND mainWindow, int id) {
-    HWND toolbar = GetDlgItem(mainWindow, kToolbarId);
+    HWND toolbar = GetDlgItem(mainWindow, IDC_TOOLBAR);
     return toolbar != nullptr ? GetDlgItem(toolbar, id) : nullptr;
 }
 
@@ -130,8 +130,8 @@ bool isMessageBox(HWND dialog) {
 }
 
 bool isEntryDialog(HWND dialog) {
-    return GetDlgItem(dialog, kEntryId) != nullptr && GetDlgItem(dialog, kPromptId) != nullptr &&
-           !hasPageArea(dialog);
+    return GetDlgItem(dialog, IDC_DIALOG_ENTRY) != nullptr &&
+           GetDlgItem(dialog, IDC_DIALOG_PROMPT) != nullptr && !hasPageArea(dialog);
 }
 
 HWND waitForProcessDialog(DWORD processId, HANDLE process, DWORD timeoutMs) {
@@ -157,7 +157,7 @@ void postCommand(HWND mainWindow, int command) {
 
 PageColours pageAreaColours(HWND mainWindow) {
     PageColours colours;
-    HWND area = GetDlgItem(mainWindow, kPageAreaId);
+    HWND area = GetDlgItem(mainWindow, IDC_PAGE_AREA);
     RECT r;
     if (area == nullptr || !GetWindowRect(area, &r)) return colours;
     // The frame's own edge is left out.

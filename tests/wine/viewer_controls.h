@@ -12,12 +12,6 @@
 
 namespace zuvo {
 
-// Control ids of the main window.
-constexpr int kStatusBarId = 111;
-constexpr int kToolbarId = 112;
-constexpr int kPageAreaId = 108;
-constexpr int kIndexBoxId = 113;
-
 // Runs this thread's messages until done() holds, the process (when given)
 // ends, or the wait runs out; returns done() at the end.
 bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HANDLE process = nullptr);

@@ -17,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -30,7 +31,6 @@ constexpr char kNotADocument[] = "\rThis file isn't a zuvo document.";
 // Controls of the Explorer-style open dialog.
 constexpr int kFileNameField = 0x47C;
 constexpr int kReadOnlyBox = 0x410;
-constexpr int kCloseCommand = 702;
 constexpr char kDocumentTitle[] = "End-to-end document";
 
 enum class Shows { kMessage, kOpenDialog, kMainWindow };
@@ -274,7 +274,7 @@ void closeMainWindow(ViewerProcess& viewer, DWORD timeout, Findings& findings) {
     }
     std::string caption = ViewerProcess::windowText(window);
     if (caption != kDocumentTitle) findings.add("main window caption \"" + caption + "\"");
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCloseCommand, 0), 0);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0), 0);
 }
 
 // Runs one scenario; returns the empty text on success, else what went wrong.

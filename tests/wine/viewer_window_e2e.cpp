@@ -27,6 +27,8 @@
 #include "tests/wine/main_window_driver.h"
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
+#include "viewer/core/interface_texts.h"
+#include "viewer/viewer_ids.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -117,7 +119,7 @@ class Session {
                     "resize to " + std::to_string(width) + "x" + std::to_string(height));
     }
 
-    void close() { closeWith(WM_COMMAND, MAKEWPARAM(702, 0)); }
+    void close() { closeWith(WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0)); }
     void closeWith(UINT message, WPARAM wParam) {
         std::string error;
         if (!driver_.closeWith(message, wParam, error)) findings_.add(error);
@@ -156,7 +158,8 @@ std::string statusFor(int page, int count, const std::string& summary = "") {
     return "Page " + std::to_string(page) + " of " + std::to_string(count) + kSevenSpaces + summary;
 }
 
-constexpr int kNavigationButtons[] = {752, 753, 754, 755};
+constexpr int kNavigationButtons[] = {IDT_FIRST_PAGE, IDT_PREVIOUS_PAGE, IDT_NEXT_PAGE,
+                                      IDT_LAST_PAGE};
 
 // "752+ 753- ..." for the four navigation buttons: + enabled, - disabled.
 std::string navigationState(const WindowSnapshot& s) {
@@ -174,7 +177,8 @@ std::string navigationState(const WindowSnapshot& s) {
 std::string navigationExpected(bool firstPrevious, bool nextLast) {
     const char* a = firstPrevious ? "+" : "-";
     const char* b = nextLast ? "+" : "-";
-    return std::string("752") + a + " 753" + a + " 754" + b + " 755" + b;
+    return std::to_string(IDT_FIRST_PAGE) + a + " " + std::to_string(IDT_PREVIOUS_PAGE) + a + " " +
+           std::to_string(IDT_NEXT_PAGE) + b + " " + std::to_string(IDT_LAST_PAGE) + b;
 }
 
 // Tooltips of a button as the main window answers them: the text for an
@@ -354,13 +358,15 @@ void defaultTextsOnePage(Session& session, Findings& f) {
     expectText(f, "status", s.status, statusFor(1, 1));
     expectText(f, "navigation buttons", navigationState(s), navigationExpected(false, false));
     const std::pair<int, const char*> tips[] = {
-        {751, "&Close"},        {752, ""},       {753, ""},        {754, ""},     {755, ""},
-        {756, "&Jump to Page"}, {757, "&Print"}, {758, "&E-Mail"}, {759, "Fa&x"}, {760, "&Save"},
+        {IDT_CLOSE, "&Close"}, {IDT_FIRST_PAGE, ""},   {IDT_PREVIOUS_PAGE, ""},
+        {IDT_NEXT_PAGE, ""},   {IDT_LAST_PAGE, ""},    {IDT_JUMP_TO_PAGE, "&Jump to Page"},
+        {IDT_PRINT, "&Print"}, {IDT_EMAIL, "&E-Mail"}, {IDT_FAX, "Fa&x"},
+        {IDT_SAVE, "&Save"},
     };
     for (const auto& [id, text] : tips) expectTooltip(f, s, id, text);
 
     // Next and last lead nowhere on a one-page document.
-    for (int id : {705, 706, 754, 755}) {
+    for (int id : {IDM_NEXT_PAGE, IDM_LAST_PAGE, IDT_NEXT_PAGE, IDT_LAST_PAGE}) {
         if (!session.command(id)) return;
         WindowSnapshot after = session.look();
         std::string what = "after " + std::to_string(id) + ": ";
@@ -379,18 +385,20 @@ void multiPageNavigation(Session& session, Findings& f) {
     expectText(f, "status at start", s.status, statusFor(1, 5));
     expectText(f, "navigation at start", navigationState(s), navigationExpected(false, true));
     expectTrue(f, "index box shown for a document without bookmarks", !s.index.visible);
-    expectTooltip(f, s, 752, "");
-    expectTooltip(f, s, 753, "");
-    expectTooltip(f, s, 754, "&Next Page");
-    expectTooltip(f, s, 755, "&Last Page");
+    expectTooltip(f, s, IDT_FIRST_PAGE, "");
+    expectTooltip(f, s, IDT_PREVIOUS_PAGE, "");
+    expectTooltip(f, s, IDT_NEXT_PAGE, "&Next Page");
+    expectTooltip(f, s, IDT_LAST_PAGE, "&Last Page");
 
     struct Step {
         int command;
         int page;
     };
     const Step steps[] = {
-        {705, 2}, {754, 3}, {706, 5}, {705, 5}, {754, 5}, {755, 5}, {704, 4}, {753, 3},
-        {703, 1}, {704, 1}, {753, 1}, {755, 5}, {752, 1}, {706, 5}, {703, 1},
+        {IDM_NEXT_PAGE, 2},  {IDT_NEXT_PAGE, 3},     {IDM_LAST_PAGE, 5},     {IDM_NEXT_PAGE, 5},
+        {IDT_NEXT_PAGE, 5},  {IDT_LAST_PAGE, 5},     {IDM_PREVIOUS_PAGE, 4}, {IDT_PREVIOUS_PAGE, 3},
+        {IDM_FIRST_PAGE, 1}, {IDM_PREVIOUS_PAGE, 1}, {IDT_PREVIOUS_PAGE, 1}, {IDT_LAST_PAGE, 5},
+        {IDT_FIRST_PAGE, 1}, {IDM_LAST_PAGE, 5},     {IDM_FIRST_PAGE, 1},
     };
     for (const Step& step : steps) {
         if (!session.command(step.command)) return;
@@ -401,12 +409,12 @@ void multiPageNavigation(Session& session, Findings& f) {
                    navigationExpected(step.page > 1, step.page < 5));
         expectNoGrayedItems(f, s, what);
     }
-    if (!session.command(706)) return;
+    if (!session.command(IDM_LAST_PAGE)) return;
     s = session.look();
-    expectTooltip(f, s, 752, "&First Page");
-    expectTooltip(f, s, 753, "P&revious Page");
-    expectTooltip(f, s, 754, "");
-    expectTooltip(f, s, 755, "");
+    expectTooltip(f, s, IDT_FIRST_PAGE, "&First Page");
+    expectTooltip(f, s, IDT_PREVIOUS_PAGE, "P&revious Page");
+    expectTooltip(f, s, IDT_NEXT_PAGE, "");
+    expectTooltip(f, s, IDT_LAST_PAGE, "");
     session.close();
 }
 
@@ -491,36 +499,36 @@ void zoomBoxAndClicks(Session& session, Findings& f) {
 void interfaceTexts(Session& session, Findings& f) {
     DocumentOptions o;
     DocumentWriter writer = writerFor(o);
-    writer.headerText(11, "Ganze Seite");
-    writer.headerText(12, "Seitenbreite");
+    writer.headerText(kFitWindowText, "Ganze Seite");
+    writer.headerText(kFitWidthText, "Seitenbreite");
     writer.newPage();
     addContent(writer, 2);
-    writer.add(PageRecord{REC_WORD, WordRecord{9, "&Drucken"}});
-    writer.add(PageRecord{REC_WORD, WordRecord{26, "&Sichern"}});
+    writer.add(PageRecord{REC_WORD, WordRecord{kPrintText, "&Drucken"}});
+    writer.add(PageRecord{REC_WORD, WordRecord{kSaveText, "&Sichern"}});
     if (!session.open(writer.finish())) return;
     WindowSnapshot s = session.look();
     expectText(f, "zoom entries", joined(s.zoom.entries),
                joined({"Seitenbreite", "Ganze Seite", "75%", "100%", "125%"}));
     expectText(f, "zoom box at start", s.zoom.text, "Seitenbreite");
     expectText(f, "menu before page 2", joined(menuTexts(s)), joined(kFullMenu));
-    expectTooltip(f, s, 757, "&Print");
-    expectTooltip(f, s, 760, "&Save");
+    expectTooltip(f, s, IDT_PRINT, "&Print");
+    expectTooltip(f, s, IDT_SAVE, "&Save");
 
     if (!session.step(session.driver().chooseZoom(1), "choose entry 1")) return;
     s = session.look();
     expectText(f, "zoom box after choosing entry 1", s.zoom.text, "Ganze Seite");
 
     // Page 2 carries the new texts; they apply as soon as it is drawn and stay.
-    for (int id : {705, 703}) {
+    for (int id : {IDM_NEXT_PAGE, IDM_FIRST_PAGE}) {
         if (!session.command(id)) return;
         s = session.look();
         std::string what = "after " + std::to_string(id) + ": ";
-        const MenuItem* print = s.menuItem(701);
-        const MenuItem* save = s.menuItem(710);
+        const MenuItem* print = s.menuItem(IDM_PRINT);
+        const MenuItem* save = s.menuItem(IDM_SAVE);
         expectText(f, what + "menu 701", print != nullptr ? print->text : "(none)", "&Drucken");
         expectText(f, what + "menu 710", save != nullptr ? save->text : "(none)", "&Sichern");
-        expectTooltip(f, s, 757, "&Drucken");
-        expectTooltip(f, s, 760, "&Sichern");
+        expectTooltip(f, s, IDT_PRINT, "&Drucken");
+        expectTooltip(f, s, IDT_SAVE, "&Sichern");
     }
     session.close();
 }
@@ -568,7 +576,7 @@ void faxWithoutMail(Session& session, Findings& f) {
     expectText(f, "menu", joined(menuTexts(s)),
                joined({"&File: 701 &Print 709 Fa&x - 702 &Close", kFullMenu[1]}));
     expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 759");
-    expectTooltip(f, s, 759, "Fa&x");
+    expectTooltip(f, s, IDT_FAX, "Fa&x");
     session.close();
 }
 
@@ -671,14 +679,14 @@ void layoutAndScrolling(Session& session, Findings& f) {
         {SB_PAGEDOWN, 0, 90},       {SB_PAGEDOWN, 0, 100}, {SB_LINEDOWN, 0, 100},
         {SB_THUMBPOSITION, 30, 30},
     };
-    for (int barId : {kVerticalBarId, kHorizontalBarId}) {
-        std::string name = barId == kVerticalBarId ? "vertical" : "horizontal";
+    for (int barId : {IDC_VERTICAL_BAR, IDC_HORIZONTAL_BAR}) {
+        std::string name = barId == IDC_VERTICAL_BAR ? "vertical" : "horizontal";
         for (const Step& step : steps) {
             std::string what = name + " request " + std::to_string(step.request) + "/" +
                                std::to_string(step.thumb);
             if (!session.step(driver.scroll(barId, step.request, step.thumb), what)) return;
             s = session.look();
-            const ScrollBarState& bar = barId == kVerticalBarId ? s.vertical : s.horizontal;
+            const ScrollBarState& bar = barId == IDC_VERTICAL_BAR ? s.vertical : s.horizontal;
             expectNumber(f, "position after " + what, bar.position, step.position);
         }
     }
@@ -802,7 +810,7 @@ void screenshots(Session& session, Findings& f, const Settings& settings) {
     expectText(f, "zoom box at start", session.look().zoom.text, "Fit Window");
     screenshot(session, f, settings, "letter_fit_window");
 
-    if (!session.command(705) || !session.step(driver.chooseZoom(3), "choose 100%") ||
+    if (!session.command(IDM_NEXT_PAGE) || !session.step(driver.chooseZoom(3), "choose 100%") ||
         !session.resize(800, 600)) {
         return;
     }
