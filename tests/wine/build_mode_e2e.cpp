@@ -13,7 +13,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -47,22 +46,6 @@ constexpr DWORD kSettleMs = 2500;
 // How long a command after the build is watched for a refusal that must
 // not come.
 constexpr DWORD kNoBoxMs = 3000;
-
-// The page area mostly covered by the page's rectangle, or hardly at all.
-bool mostlyDark(const PageColours& c) {
-    return c.dark > 0.3;
-}
-bool hardlyDark(const PageColours& c) {
-    return c.dark < 0.05;
-}
-bool mostlyRed(const PageColours& c) {
-    return c.red > 0.3;
-}
-std::string describe(const PageColours& c) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.0f%% dark, %.0f%% red", c.dark * 100, c.red * 100);
-    return text;
-}
 
 // One start of the viewer in build mode with the engine's side of it.
 class BuildRun {
@@ -329,11 +312,11 @@ void checkNoGuards(BuildRun& run) {
                   kNoBoxMs);
         if (box == nullptr) continue;
         std::string text = ViewerProcess::messageBoxTexts(box).text;
-        if (isMessageBox(box) && isGuardMessage(text)) {
+        if (ViewerProcess::isMessageBox(box) && isGuardMessage(text)) {
             run.findings().add("command " + std::to_string(command) + " after the build shows \"" +
                                text + "\"");
         }
-        ViewerProcess::press(box, isMessageBox(box) ? IDOK : IDCANCEL);
+        ViewerProcess::press(box, ViewerProcess::isMessageBox(box) ? IDOK : IDCANCEL);
         waitForWindowGone(box, stepTimeoutMs());
     }
 }

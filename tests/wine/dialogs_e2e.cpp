@@ -7,7 +7,6 @@
 //   zuvo_dialogs_e2e <path of zuvo.exe> [case ...]   (no case: all of them)
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -130,7 +129,7 @@ std::string runPasswordCase(const PasswordCase& c, const std::string& program) {
         HWND next = nullptr;
         pumpUntil(
             [&] {
-                next = waitForProcessDialog(viewer.id(), nullptr, 0, isMessageBox);
+                next = waitForProcessDialog(viewer.id(), nullptr, 0, ViewerProcess::isMessageBox);
                 return next != nullptr || findMainWindow(viewer.id()) != nullptr ||
                        !IsWindow(dialog);
             },
@@ -246,18 +245,6 @@ std::string pageStatus(int page) {
     return "Page " + std::to_string(page) + " of " + std::to_string(kJumpPages) + "       ";
 }
 
-bool mostlyRed(const PageColours& c) {
-    return c.red > 0.3;
-}
-bool mostlyBlue(const PageColours& c) {
-    return c.blue > 0.3;
-}
-std::string describe(const PageColours& c) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.0f%% red, %.0f%% blue", c.red * 100, c.blue * 100);
-    return text;
-}
-
 class JumpRun {
   public:
     JumpRun(ViewerProcess& viewer, HWND main, Findings& findings)
@@ -282,7 +269,8 @@ class JumpRun {
             findings_.add(what + " closed the dialog");
             return;
         }
-        HWND box = waitForProcessDialog(viewer_.id(), viewer_.handle(), 0, isMessageBox);
+        HWND box =
+            waitForProcessDialog(viewer_.id(), viewer_.handle(), 0, ViewerProcess::isMessageBox);
         if (box != nullptr) {
             findings_.add(what + " showed \"" + ViewerProcess::windowText(box) + "\"");
             ViewerProcess::press(box, IDOK);

@@ -20,6 +20,7 @@
 #include "render/win32/gdi_handles.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/engine_test_files.h"
+#include "tests/wine/file_names.h"
 
 namespace zuvo::engine_test {
 namespace {
@@ -534,10 +535,8 @@ TEST_F(EngineCalls, CentimetreDocumentStoresInchesAndReportsLabelsInCentimetres)
 // --- zvStartDoc's and zvEndDoc's results -----------------------------------
 
 TEST_F(EngineCalls, EmptyFileNameMakesNewFilesInTheTemporaryFolder) {
-    char buffer[MAX_PATH + 1] = {};
-    const DWORD length = GetTempPathA(sizeof buffer, buffer);
-    ASSERT_GT(length, 0u);
-    const std::string temp(buffer, length);
+    const std::string temp = tempDirectory();
+    ASSERT_FALSE(temp.empty());
     const std::vector<std::string> before = filesMatching(temp, "zuv*.zuv");
 
     StartArgs start;

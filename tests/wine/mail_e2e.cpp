@@ -6,7 +6,6 @@
 //   zuvo_mail_e2e <path of zuvo.exe> <path of the recording mapi32.dll> [case ...]
 #include <windows.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -21,11 +20,12 @@
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/file_names.h"
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
+#include "tests/wine/viewer_runs.h"
 #include "viewer/viewer_ids.h"
-#include "win32/process_windows.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -33,8 +33,6 @@ namespace zuvo {
 namespace {
 
 const std::string kTitle = "Mail test";
-constexpr int kMessageTextId = 0xFFFF;
-constexpr DWORD kPollMs = 50;
 
 // ---- The recording provider ----
 
@@ -172,18 +170,13 @@ class Recording {
     }
     // The calls' names in order, as one text.
     std::string sequence() const {
-        std::string out;
-        for (const Call& c : calls()) out += (out.empty() ? "" : " ") + field(c, "call");
-        return out;
+        std::vector<std::string> names;
+        for (const Call& c : calls()) names.push_back(field(c, "call"));
+        return joined(names, " ");
     }
     // Waits until the provider has received that many calls.
     bool waitForCalls(size_t count) const {
-        DWORD started = GetTickCount();
-        while (calls().size() < count) {
-            if (GetTickCount() - started >= stepTimeoutMs()) return false;
-            Sleep(kPollMs);
-        }
-        return true;
+        return pollUntil([&] { return calls().size() >= count; });
     }
     std::string copyPath(const Call& send, int file) const {
         return folder_.file(field(send, "file." + std::to_string(file) + ".copy"));
@@ -223,106 +216,18 @@ void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, 
 
 // ---- Windows of the viewer's process ----
 
-std::string classOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool isMessageBox(HWND window) {
-    return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
-           GetDlgItem(window, IDC_PAGE_AREA) == nullptr;
+// The text of the message box a run ended with, or "(none)".
+std::string messageText(const ViewerRun& run) {
+    return run.message ? run.message->text : "(none)";
 }
 
 bool isFaxDialog(HWND window) {
-    return classOf(window) == "#32770" && ViewerProcess::windowText(window) == "Send Fax";
-}
-
-HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return zuvo::findProcessWindow(process.id(), accept);
-}
-
-HWND waitForProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return process.waitForWindow(accept, stepTimeoutMs());
-}
-
-bool waitUntilGone(HWND window) {
-    return ViewerProcess::waitUntilGone(window, stepTimeoutMs());
-}
-
-// The message box the viewer shows next, its OK pressed; nothing when none
-// comes within the wait.
-std::optional<DialogTexts> answerMessageBox(ViewerProcess& process, HWND* owner = nullptr) {
-    HWND box = waitForProcessWindow(process, isMessageBox);
-    if (box == nullptr) return std::nullopt;
-    DialogTexts texts = ViewerProcess::messageBoxTexts(box);
-    if (owner != nullptr) *owner = GetWindow(box, GW_OWNER);
-    ViewerProcess::press(box, IDOK);
-    waitUntilGone(box);
-    return texts;
-}
-
-// ---- Switch runs (no main window) ----
-
-struct SwitchRun {
-    bool ended = false;
-    std::optional<std::string> message;
-};
-
-// Runs "<switch> <document>" to its end, answering the one message box it may show.
-SwitchRun runSwitch(const std::string& viewer, const std::string& arguments,
-                    const std::string& folder, Findings& f) {
-    SwitchRun run;
-    ViewerProcess process;
-    if (!process.start(viewer, arguments, folder)) {
-        f.add("cannot start \"" + arguments + "\"");
-        return run;
-    }
-    HWND window = process.waitForDialog(stepTimeoutMs());
-    if (window != nullptr) {
-        if (isMessageBox(window)) {
-            run.message = ViewerProcess::messageBoxTexts(window).text;
-            ViewerProcess::press(window, IDOK);
-        } else {
-            f.add("\"" + arguments + "\" showed the window \"" + ViewerProcess::windowText(window) +
-                  "\"");
-            ViewerProcess::press(window, IDCANCEL);
-        }
-    }
-    run.ended = process.waitForEnd(stepTimeoutMs());
-    if (!run.ended) f.add("\"" + arguments + "\" did not end");
-    return run;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string tempDirectory() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetTempPathA(MAX_PATH, path);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+    return isDialogTitled(window, "Send Fax");
 }
 
 // The names of the temporary packages ("~D*.exe") in the temporary directory.
 std::vector<std::string> temporaryPackages() {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry = {};
-    HANDLE search = FindFirstFileA((tempDirectory() + "~D*.exe").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        names.push_back(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : " | ") + item;
-    return out;
+    return filesMatching(tempDirectory(), "~D*.exe");
 }
 
 // The logon every operation starts with: no parent, flags MAPI_LOGON_UI |
@@ -424,8 +329,8 @@ std::string mailsAViewerPackage(const std::string& viewer) {
         Findings o;
         recording.clear();
         recording.answer(77, outcome.sendResult);
-        SwitchRun run = runSwitch(viewer, "/E " + document, folder.path(), o);
-        o.expectText("message", run.message.value_or("(none)"), outcome.message.value_or("(none)"));
+        ViewerRun run = runToEnd(viewer, "/E " + document, folder.path(), o);
+        o.expectText("message", messageText(run), outcome.message.value_or("(none)"));
         std::vector<Call> calls = recording.calls();
         o.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
         if (calls.size() == 3) {
@@ -438,9 +343,9 @@ std::string mailsAViewerPackage(const std::string& viewer) {
             std::string path = field(send, "file.0.pathName");
             std::string name = path.substr(path.find_last_of('\\') + 1);
             o.expectTrue("package \"" + path + "\" is not a ~D*.exe in the temporary directory",
-                         upper(path).rfind(upper(tempDirectory()), 0) == 0 &&
-                             upper(name).rfind("~D", 0) == 0 && name.size() > 6 &&
-                             upper(name.substr(name.size() - 4)) == ".EXE");
+                         lowerCase(path).rfind(lowerCase(tempDirectory()), 0) == 0 &&
+                             lowerCase(name).rfind("~d", 0) == 0 && name.size() > 6 &&
+                             lowerCase(name.substr(name.size() - 4)) == ".exe");
             o.expectTrue("the package " + path + " is still there", !normalFileExists(path));
             StoredMarks sent = readStoredMarks(recording.copyPath(send, 0), true);
             o.expectTrue("the attachment is no viewer package (no document base)", sent.base > 0);
@@ -450,8 +355,7 @@ std::string mailsAViewerPackage(const std::string& viewer) {
         expectMarks(o, "the document afterwards", readStoredMarks(document, false), 0, 0);
         o.expectText("temporary packages afterwards", joined(temporaryPackages()),
                      joined(packagesBefore));
-        if (!o.empty())
-            f.add("send answering " + std::to_string(outcome.sendResult) + ": " + o.text());
+        f.addRow("send answering " + std::to_string(outcome.sendResult), o);
     }
     return f.text();
 }
@@ -466,8 +370,8 @@ std::string logonWithoutSession(const std::string& viewer) {
         return "cannot write the document";
     std::vector<std::string> packagesBefore = temporaryPackages();
     recording.answer(0, 0);
-    SwitchRun run = runSwitch(viewer, "/E " + folder.file("plain.zuv"), folder.path(), f);
-    f.expectText("message", run.message.value_or("(none)"), "Unable to obtain mapi session handle");
+    ViewerRun run = runToEnd(viewer, "/E " + folder.file("plain.zuv"), folder.path(), f);
+    f.expectText("message", messageText(run), "Unable to obtain mapi session handle");
     f.expectText("calls", recording.sequence(), "MAPILogon");
     f.expectText("temporary packages afterwards", joined(temporaryPackages()),
                  joined(packagesBefore));
@@ -479,9 +383,8 @@ std::string logonWithoutSession(const std::string& viewer) {
     if (!faxFolder.write("fax.zuv", mailDocumentBytes({0, 0}, {}, fax)))
         return "cannot write the fax document";
     recording.clear();
-    run = runSwitch(viewer, "/F " + faxFolder.file("fax.zuv"), faxFolder.path(), f);
-    f.expectText("fax message", run.message.value_or("(none)"),
-                 "Unable to obtain mapi session handle");
+    run = runToEnd(viewer, "/F " + faxFolder.file("fax.zuv"), faxFolder.path(), f);
+    f.expectText("fax message", messageText(run), "Unable to obtain mapi session handle");
     f.expectText("fax calls", recording.sequence(), "MAPILogon");
     return f.text();
 }
@@ -515,16 +418,10 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
     // has the logoff and the document its own marks back.
     PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(IDM_EMAIL, 0), 0);
     if (!recording.waitForCalls(3)) f.add("E-Mail made fewer than three calls");
-    DWORD started = GetTickCount();
-    for (;;) {
-        StoredMarks marks = readStoredMarks(document, false);
-        if (marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1) break;
-        if (GetTickCount() - started >= stepTimeoutMs()) break;
-        Sleep(kPollMs);
-    }
+    pollUntil([&] { return hasMarks(readStoredMarks(document, false), 0, 1); });
     DWORD_PTR answered = 0;
     SendMessageTimeoutA(driver.window(), WM_NULL, 0, 0, SMTO_NORMAL, stepTimeoutMs(), &answered);
-    if (HWND box = findProcessWindow(driver.process(), isMessageBox))
+    if (HWND box = findProcessWindow(driver.process(), ViewerProcess::isMessageBox))
         f.add("E-Mail showed \"" + visible(ViewerProcess::messageBoxTexts(box).text) + "\"");
     std::vector<Call> calls = recording.calls();
     f.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
@@ -536,7 +433,8 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
         f.expectText("subject", field(send, "subject"), "Quarterly report");
         expectRecipients(f, send, {{"Ann Lee", "ann@example.com"}, {"Bob Roe", ""}});
         expectOneAttachment(f, send, kTitle + ".zuv", "Here it is.");
-        f.expectText("attached path", upper(field(send, "file.0.pathName")), upper(document));
+        f.expectText("attached path", lowerCase(field(send, "file.0.pathName")),
+                     lowerCase(document));
         expectMarks(f, "the recipient's copy", readStoredMarks(recording.copyPath(send, 0), false),
                     1, 0);
         expectLogoff(f, calls[2], "4242");
@@ -568,8 +466,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
     std::vector<uint8_t> before = readWholeFile(document);
 
     recording.answer(91, 0);
-    SwitchRun run = runSwitch(viewer, "/F " + document, folder.path(), f);
-    if (run.message) f.add("/F showed \"" + *run.message + "\"");
+    ViewerRun run = runToEnd(viewer, "/F " + document, folder.path(), f);
+    if (run.message) f.add("/F showed \"" + run.message->text + "\"");
     std::vector<Call> calls = recording.calls();
     f.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
     if (calls.size() == 3) {
@@ -579,7 +477,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
         f.expectText("subject", field(send, "subject"), "Fax subject");
         expectRecipients(f, send, {{"FAX:Ann@555", "FAX:Ann@555"}, {"fax:Bob@7", "fax:Bob@7"}});
         expectOneAttachment(f, send, kTitle + ".zuv", "Fax note");
-        f.expectText("attached path", upper(field(send, "file.0.pathName")), upper(document));
+        f.expectText("attached path", lowerCase(field(send, "file.0.pathName")),
+                     lowerCase(document));
         f.expectTrue("the attached file differs from the document",
                      readWholeFile(recording.copyPath(send, 0)) == before);
         expectLogoff(f, calls[2], "91");
@@ -588,8 +487,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
 
     recording.clear();
     recording.answer(91, 3);
-    run = runSwitch(viewer, "/F " + document, folder.path(), f);
-    f.expectText("failure message", run.message.value_or("(none)"),
+    run = runToEnd(viewer, "/F " + document, folder.path(), f);
+    f.expectText("failure message", messageText(run),
                  "Unable to fax document. Mapi failure error = 3");
     f.expectText("calls after a failure", recording.sequence(),
                  "MAPILogon MAPISendMail MAPILogoff");
@@ -623,12 +522,7 @@ HWND focusOf(HWND dialog) {
 
 bool waitForFocus(HWND dialog, int controlId) {
     HWND control = GetDlgItem(dialog, controlId);
-    DWORD started = GetTickCount();
-    while (focusOf(dialog) != control) {
-        if (GetTickCount() - started >= stepTimeoutMs()) return false;
-        Sleep(kPollMs);
-    }
-    return true;
+    return pollUntil([&] { return focusOf(dialog) == control; });
 }
 
 // A press that shows no message box: sent, so it has been handled when this

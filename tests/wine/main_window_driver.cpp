@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "render/win32/gdi_handles.h"
+#include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/window_probe.h"
 #include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
@@ -185,14 +186,6 @@ struct MappedView {
     void* address;
 };
 
-std::string ownFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string name(path, length);
-    size_t slash = name.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : name.substr(0, slash);
-}
-
 bool isGray(uint8_t b, uint8_t g, uint8_t r) {
     int high = std::max({b, g, r});
     int low = std::min({b, g, r});
@@ -294,7 +287,7 @@ MainWindowDriver::~MainWindowDriver() {
 }
 
 bool MainWindowDriver::hookProbe(std::string& error) {
-    std::string dll = ownFolder() + "\\" + kProbeDllName;
+    std::string dll = programFolder() + "\\" + kProbeDllName;
     probe_ = LoadLibraryA(dll.c_str());
     if (probe_ == nullptr) {
         error = "cannot load " + dll + " (error " + std::to_string(GetLastError()) + ")";

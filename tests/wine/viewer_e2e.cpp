@@ -16,6 +16,7 @@
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/packaged_document.h"
 #include "tests/wine/viewer_process.h"
 #include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
@@ -100,16 +101,6 @@ Scenario expectMainWindow(const std::string& program, const std::string& argumen
     return s;
 }
 
-// Writes a package of zuvo.exe and a document; empty name when that failed.
-std::string writePackage(const TempFolder& folder, const std::string& viewer,
-                         const std::vector<uint8_t>& document) {
-    if (!folder.write("inside.zuv", document)) return {};
-    Win32FileAccess files;
-    std::string package = folder.file("package.exe");
-    if (writeViewerPackage(files, folder.file("inside.zuv"), viewer, package) != 0) return {};
-    return package;
-}
-
 int64_t packageBase(const std::string& package) {
     std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(package);
     return file ? selfExtractBase(*file) : 0;
@@ -186,7 +177,7 @@ Scenario onlySpaces(const TempFolder&, const std::string& viewer) {
 }
 
 Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(true));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(true));
     Scenario s = expectMainWindow(package, "");
     if (package.empty()) s.setupError = "cannot write the package";
     s.presentAfterwards.push_back(package);
@@ -194,7 +185,7 @@ Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& vi
 }
 
 Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(false));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(false));
     Scenario s = expectMessage(package, "", "Invalid File: " + package + kNotADocument);
     int64_t base = packageBase(package);
     if (package.empty() || base == 0 || !patchFile(package, base, {'3', '0', '0', 'B'})) {
@@ -205,7 +196,7 @@ Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& v
 }
 
 Scenario packageWithZeroTrailer(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(false));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(false));
     Scenario s = expectOpenDialog(package, "");
     std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(package);
     int64_t trailer = file ? file->size() - kTrailerSize : -1;
