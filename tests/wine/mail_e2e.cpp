@@ -25,6 +25,7 @@
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
 #include "tests/wine/viewer_runs.h"
+#include "tools/sample_documents.h"
 #include "viewer/viewer_ids.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -376,11 +377,9 @@ std::string logonWithoutSession(const std::string& viewer) {
     f.expectText("temporary packages afterwards", joined(temporaryPackages()),
                  joined(packagesBefore));
 
-    // Faxing stops the same way.
+    // Faxing stops the same way, before any dialog.
     TempFolder faxFolder;
-    FaxOptions fax;
-    fax.recipients = "Ann@555";
-    if (!faxFolder.write("fax.zuv", mailDocumentBytes({0, 0}, {}, fax)))
+    if (!faxFolder.write("fax.zuv", mailDocumentBytes({0, 0}, {}, sampleFaxOptions())))
         return "cannot write the fax document";
     recording.clear();
     run = runToEnd(viewer, "/F " + faxFolder.file("fax.zuv"), faxFolder.path(), f);
