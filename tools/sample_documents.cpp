@@ -208,21 +208,10 @@ std::vector<uint8_t> everyRecordDocument() {
     doc.newPage(0, 2, 15);  // out-of-range codes: letter, portrait, automatic
     doc.bookmark(3, "");
 
-    MailOptions mail;
-    mail.showDialog = 1;
-    mail.attachViewer = 1;
-    mail.profile = "Outlook";
-    mail.password = "logon-secret";
-    mail.recipientNames = "Ann;Bob";
-    mail.recipientAddresses = "ann@example.com;bob@example.com";
-    mail.subject = "Report";
-    mail.note = "Line one\r\nLine two";
+    MailOptions mail = sampleMailOptions();
+    mail.note = "Line one\r\nLine two";  // a line break to escape
     doc.mailOptions(mail);
-    FaxOptions fax;
-    fax.showDialog = 1;
-    fax.recipients = "Ann@+1 555 0100";
-    fax.subject = "Fax";
-    doc.faxOptions(fax);
+    doc.faxOptions(sampleFaxOptions());
     for (int index : kHeaderTextIndexes) doc.headerText(index, "Text " + std::to_string(index));
     return doc.finish();
 }
@@ -290,6 +279,27 @@ std::vector<uint8_t> overlappingPagesDocument() {
 }
 
 }  // namespace
+
+MailOptions sampleMailOptions() {
+    MailOptions mail;
+    mail.showDialog = 1;
+    mail.attachViewer = 1;
+    mail.profile = "Office";
+    mail.password = "logon-secret";
+    mail.recipientNames = "Ann;Bob";
+    mail.recipientAddresses = "ann@example.com;bob@example.com";
+    mail.subject = "Report";
+    mail.note = "See attached.";
+    return mail;
+}
+
+FaxOptions sampleFaxOptions() {
+    FaxOptions fax;
+    fax.showDialog = 1;
+    fax.recipients = "Ann@555-0100";
+    fax.subject = "Fax report";
+    return fax;
+}
 
 std::vector<uint8_t> invoiceDocument(int32_t pages) {
     DocumentWriter doc;

@@ -1,14 +1,23 @@
 // Sample documents made with the document writer: the invoice shipped in
-// samples/, the large documents the benchmark measures, and the seed corpus
-// of the fuzz target (sound documents of every record kind plus a few
-// damaged ones).
+// samples/, the large documents the benchmark measures, the seed corpus of
+// the fuzz target (sound documents of every record kind plus a few damaged
+// ones), and the mail and fax options that sample documents and tests carry.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "format/option_records.h"
+
 namespace zuvo {
+
+// Mail options with every field given: the mail system's dialog, the viewer
+// attached, a profile with its password, two recipients with their
+// addresses, a subject and a note.
+MailOptions sampleMailOptions();
+// Fax options through the dialog to one recipient, with a subject.
+FaxOptions sampleFaxOptions();
 
 // An invoice of the given number of pages: letterhead, item table with
 // right and decimal aligned columns, rules and shaded bands, "Page N of M"

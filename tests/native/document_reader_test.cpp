@@ -5,6 +5,7 @@
 #include "format/byte_cursor.h"
 #include "format/document_reader.h"
 #include "format/document_writer.h"
+#include "tools/sample_documents.h"
 
 namespace zuvo {
 namespace {
@@ -24,19 +25,8 @@ std::vector<uint8_t> sampleDocument() {
     writer.bookmark(1, "Summary");
     writer.bookmark(3, std::string(120, 'b'));
     writer.bookmark(2, "");
-    MailOptions mail;
-    mail.showDialog = 1;
-    mail.attachViewer = 1;
-    mail.profile = "Office";
-    mail.recipientNames = "Ann;Bob";
-    mail.recipientAddresses = "ann@example.com;bob@example.com";
-    mail.subject = "Report";
-    mail.note = "See attached.";
-    writer.mailOptions(mail);
-    FaxOptions fax;
-    fax.recipients = "Ann@555-0100";
-    fax.subject = "Fax report";
-    writer.faxOptions(fax);
+    writer.mailOptions(sampleMailOptions());
+    writer.faxOptions(sampleFaxOptions());
     writer.headerText(20, "Kennwort");
     writer.headerText(12, "Ganze Seite");
     return writer.finish();

@@ -8,6 +8,7 @@
 
 #include "format/byte_source.h"
 #include "format/document_writer.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
@@ -50,7 +51,7 @@ TEST(InterfaceTextDefaults, EveryEntryHasItsBuiltInText) {
 }
 
 TEST(InterfaceTextDefaults, PasswordPromptBreaksWithACarriageReturnAlone) {
-    const std::string prompt = InterfaceTexts().interfaceText(21);
+    const std::string prompt = InterfaceTexts().interfaceText(kPasswordPromptText);
     EXPECT_NE(prompt.find('\r'), std::string::npos);
     EXPECT_EQ(prompt.find('\n'), std::string::npos);
 }
@@ -81,7 +82,10 @@ TEST(InterfaceTextHeader, AsksForTheEightSlotTextsInSlotOrder) {
     FakeHeader header;
     InterfaceTexts table;
     table.loadHeaderTexts(header.source());
-    EXPECT_EQ(header.asked, (std::vector<int>{20, 21, 22, 23, 19, 18, 11, 12}));
+    EXPECT_EQ(header.asked,
+              (std::vector<int>{kPasswordCaptionText, kPasswordPromptText, kInvalidPasswordText,
+                                kInvalidPasswordEndText, kOkText, kCancelText, kFitWindowText,
+                                kFitWidthText}));
 }
 
 TEST(InterfaceTextHeader, NoRecordsLeaveTheDefaults) {
@@ -95,37 +99,37 @@ TEST(InterfaceTextHeader, NoRecordsLeaveTheDefaults) {
 
 TEST(InterfaceTextHeader, RecordsReplaceOnlyTheirEntries) {
     FakeHeader header;
-    header.records = {{20, "Kennwort erforderlich"},
-                      {22, "Falsches Kennwort."},
-                      {23, "Falsch.\rEnde."},
-                      {11, "Ganzes Fenster"},
-                      {12, ""},
-                      {5, "never asked"}};
+    header.records = {{kPasswordCaptionText, "Kennwort erforderlich"},
+                      {kInvalidPasswordText, "Falsches Kennwort."},
+                      {kInvalidPasswordEndText, "Falsch.\rEnde."},
+                      {kFitWindowText, "Ganzes Fenster"},
+                      {kFitWidthText, ""},
+                      {kPreviousPageText, "never asked"}};
     InterfaceTexts table;
     table.loadHeaderTexts(header.source());
-    EXPECT_EQ(table.interfaceText(20), "Kennwort erforderlich");
-    EXPECT_EQ(table.interfaceText(22), "Falsches Kennwort.");
-    EXPECT_EQ(table.interfaceText(23), "Falsch.\rEnde.");
-    EXPECT_EQ(table.interfaceText(11), "Ganzes Fenster");
-    EXPECT_EQ(table.interfaceText(12), "");  // an empty record still replaces
-    EXPECT_EQ(table.interfaceText(5), "P&revious Page");
-    EXPECT_EQ(table.interfaceText(21), defaultInterfaceText(21));
-    EXPECT_EQ(table.interfaceText(19), "&Ok");
+    EXPECT_EQ(table.interfaceText(kPasswordCaptionText), "Kennwort erforderlich");
+    EXPECT_EQ(table.interfaceText(kInvalidPasswordText), "Falsches Kennwort.");
+    EXPECT_EQ(table.interfaceText(kInvalidPasswordEndText), "Falsch.\rEnde.");
+    EXPECT_EQ(table.interfaceText(kFitWindowText), "Ganzes Fenster");
+    EXPECT_EQ(table.interfaceText(kFitWidthText), "");  // an empty record still replaces
+    EXPECT_EQ(table.interfaceText(kPreviousPageText), "P&revious Page");
+    EXPECT_EQ(table.interfaceText(kPasswordPromptText), defaultInterfaceText(kPasswordPromptText));
+    EXPECT_EQ(table.interfaceText(kOkText), "&Ok");
 }
 
 TEST(InterfaceTextHeader, TextsComeFromTheDocumentReader) {
     DocumentWriter writer;
     writer.newPage(1, ZUVO_PORTRAIT, 2);
-    writer.headerText(19, "Weiter");
-    writer.headerText(11, "Ganze Seite");
+    writer.headerText(kOkText, "Weiter");
+    writer.headerText(kFitWindowText, "Ganze Seite");
     MemorySource file(writer.finish());
     DocumentReader reader(file, 0);
     ASSERT_TRUE(reader.readHeader());
     InterfaceTexts table;
     table.loadHeaderTexts(reader);
-    EXPECT_EQ(table.interfaceText(19), "Weiter");
-    EXPECT_EQ(table.interfaceText(11), "Ganze Seite");
-    EXPECT_EQ(table.interfaceText(20), "Password Required");
+    EXPECT_EQ(table.interfaceText(kOkText), "Weiter");
+    EXPECT_EQ(table.interfaceText(kFitWindowText), "Ganze Seite");
+    EXPECT_EQ(table.interfaceText(kPasswordCaptionText), "Password Required");
 }
 
 TEST(InterfaceTextSet, EffectTellsWhatToRefresh) {
@@ -135,24 +139,24 @@ TEST(InterfaceTextSet, EffectTellsWhatToRefresh) {
         int command;
     };
     const Case cases[] = {
-        {1, InterfaceTextEffect::RetitleMenuBar, 0},
-        {2, InterfaceTextEffect::RetitleMenuBar, 0},
-        {3, InterfaceTextEffect::RetitleMenuItem, 702},
-        {4, InterfaceTextEffect::RetitleMenuItem, 703},
-        {5, InterfaceTextEffect::RetitleMenuItem, 704},
-        {6, InterfaceTextEffect::RetitleMenuItem, 705},
-        {7, InterfaceTextEffect::RetitleMenuItem, 706},
-        {8, InterfaceTextEffect::RetitleMenuItem, 707},
-        {9, InterfaceTextEffect::RetitleMenuItem, 701},
-        {10, InterfaceTextEffect::RetitleZoomLabel, 0},
-        {11, InterfaceTextEffect::StoredOnly, 0},
-        {12, InterfaceTextEffect::StoredOnly, 0},
-        {13, InterfaceTextEffect::StoredOnly, 0},
-        {17, InterfaceTextEffect::StoredOnly, 0},
-        {21, InterfaceTextEffect::StoredOnly, 0},
-        {24, InterfaceTextEffect::RetitleMenuItem, 708},
-        {25, InterfaceTextEffect::RetitleMenuItem, 709},
-        {26, InterfaceTextEffect::RetitleMenuItem, 710},
+        {kFileMenuText, InterfaceTextEffect::RetitleMenuBar, 0},
+        {kDocumentMenuText, InterfaceTextEffect::RetitleMenuBar, 0},
+        {kCloseText, InterfaceTextEffect::RetitleMenuItem, IDM_CLOSE},
+        {kFirstPageText, InterfaceTextEffect::RetitleMenuItem, IDM_FIRST_PAGE},
+        {kPreviousPageText, InterfaceTextEffect::RetitleMenuItem, IDM_PREVIOUS_PAGE},
+        {kNextPageText, InterfaceTextEffect::RetitleMenuItem, IDM_NEXT_PAGE},
+        {kLastPageText, InterfaceTextEffect::RetitleMenuItem, IDM_LAST_PAGE},
+        {kJumpToPageText, InterfaceTextEffect::RetitleMenuItem, IDM_JUMP_TO_PAGE},
+        {kPrintText, InterfaceTextEffect::RetitleMenuItem, IDM_PRINT},
+        {kZoomLabelText, InterfaceTextEffect::RetitleZoomLabel, 0},
+        {kFitWindowText, InterfaceTextEffect::StoredOnly, 0},
+        {kFitWidthText, InterfaceTextEffect::StoredOnly, 0},
+        {kDocumentIndexText, InterfaceTextEffect::StoredOnly, 0},
+        {kJumpPromptText, InterfaceTextEffect::StoredOnly, 0},
+        {kPasswordPromptText, InterfaceTextEffect::StoredOnly, 0},
+        {kEmailText, InterfaceTextEffect::RetitleMenuItem, IDM_EMAIL},
+        {kFaxText, InterfaceTextEffect::RetitleMenuItem, IDM_FAX},
+        {kSaveText, InterfaceTextEffect::RetitleMenuItem, IDM_SAVE},
     };
     for (const Case& c : cases) {
         InterfaceTexts table;
@@ -163,7 +167,8 @@ TEST(InterfaceTextSet, EffectTellsWhatToRefresh) {
 }
 
 TEST(InterfaceTextSet, PageRecordsCannotSetThePasswordMessagesOrUnknownNumbers) {
-    for (int number : {22, 23, -1, -32768, 27, 32767}) {
+    for (int number :
+         {int{kInvalidPasswordText}, int{kInvalidPasswordEndText}, -1, -32768, 27, 32767}) {
         InterfaceTexts table;
         EXPECT_EQ(table.setInterfaceText(number, "changed"), InterfaceTextEffect::Ignored)
             << number;
@@ -176,37 +181,38 @@ TEST(InterfaceTextSet, PageRecordsCannotSetThePasswordMessagesOrUnknownNumbers) 
 
 TEST(InterfaceTextSet, ASetEntryStaysUntilSetAgain) {
     InterfaceTexts table;
-    table.setInterfaceText(9, "&Drucken");
-    table.setInterfaceText(14, "Seite");
-    EXPECT_EQ(table.interfaceText(9), "&Drucken");
-    EXPECT_EQ(table.interfaceText(14), "Seite");
-    table.setInterfaceText(9, "");
-    EXPECT_EQ(table.interfaceText(9), "");
-    EXPECT_EQ(table.interfaceText(14), "Seite");
+    table.setInterfaceText(kPrintText, "&Drucken");
+    table.setInterfaceText(kPageText, "Seite");
+    EXPECT_EQ(table.interfaceText(kPrintText), "&Drucken");
+    EXPECT_EQ(table.interfaceText(kPageText), "Seite");
+    table.setInterfaceText(kPrintText, "");
+    EXPECT_EQ(table.interfaceText(kPrintText), "");
+    EXPECT_EQ(table.interfaceText(kPageText), "Seite");
 }
 
 TEST(InterfaceTextSet, NumberZeroBringsBackDefaultsAndTheHeaderTexts) {
     FakeHeader header;
-    header.records = {{20, "Kennwort"}, {12, "Ganze Breite"}};
+    header.records = {{kPasswordCaptionText, "Kennwort"}, {kFitWidthText, "Ganze Breite"}};
     InterfaceTexts table;
     table.loadHeaderTexts(header.source());
-    table.setInterfaceText(20, "Passwort");
-    table.setInterfaceText(12, "Breite");
-    table.setInterfaceText(9, "&Drucken");
-    table.setInterfaceText(19, "Los");
+    table.setInterfaceText(kPasswordCaptionText, "Passwort");
+    table.setInterfaceText(kFitWidthText, "Breite");
+    table.setInterfaceText(kPrintText, "&Drucken");
+    table.setInterfaceText(kOkText, "Los");
 
     EXPECT_EQ(table.setInterfaceText(0, "ignored"), InterfaceTextEffect::Restored);
-    EXPECT_EQ(table.interfaceText(20), "Kennwort");  // the document's own, not built-in
-    EXPECT_EQ(table.interfaceText(12), "Ganze Breite");
-    EXPECT_EQ(table.interfaceText(9), "&Print");
-    EXPECT_EQ(table.interfaceText(19), "&Ok");
+    // The document's own, not the built-in text.
+    EXPECT_EQ(table.interfaceText(kPasswordCaptionText), "Kennwort");
+    EXPECT_EQ(table.interfaceText(kFitWidthText), "Ganze Breite");
+    EXPECT_EQ(table.interfaceText(kPrintText), "&Print");
+    EXPECT_EQ(table.interfaceText(kOkText), "&Ok");
 }
 
 TEST(InterfaceTextSet, NumberZeroWithoutHeaderTextsRestoresBuiltIns) {
     InterfaceTexts table;
-    table.setInterfaceText(11, "Fenster");
+    table.setInterfaceText(kFitWindowText, "Fenster");
     table.setInterfaceText(0, "Fit Window?");
-    EXPECT_EQ(table.interfaceText(11), "Fit Window");
+    EXPECT_EQ(table.interfaceText(kFitWindowText), "Fit Window");
 }
 
 TEST(InterfaceTextDisplay, MenuAndLabelTextsAreTrimmedAndCut) {

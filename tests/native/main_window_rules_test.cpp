@@ -4,8 +4,14 @@
 
 #include <vector>
 
+#include "viewer/core/interface_texts.h"
+#include "viewer/viewer_ids.h"
+
 namespace zuvo {
 namespace {
+
+// A separator's place in the toolbar has no command.
+constexpr int kSeparator = 0;
 
 std::vector<int> commandsOf(const std::vector<ToolbarButton>& buttons) {
     std::vector<int> commands;
@@ -18,13 +24,15 @@ TEST(ToolbarButtons, OutputButtonsOnlyWhenAllowed) {
         int mail, fax, save;
         std::vector<int> tail;  // after Print
     } cases[] = {
-        {1, 1, 1, {758, 759, 760}},
-        {0, 2, 0, {759}},
+        {1, 1, 1, {IDT_EMAIL, IDT_FAX, IDT_SAVE}},
+        {0, 2, 0, {IDT_FAX}},
         {0, 0, 0, {}},
-        {-1, 0, 5, {758, 760}},
+        {-1, 0, 5, {IDT_EMAIL, IDT_SAVE}},
     };
     for (const Case& c : cases) {
-        std::vector<int> expected = {0, 751, 0, 752, 753, 754, 755, 756, 0, 757};
+        std::vector<int> expected = {
+            kSeparator,    IDT_CLOSE,     kSeparator,       IDT_FIRST_PAGE, IDT_PREVIOUS_PAGE,
+            IDT_NEXT_PAGE, IDT_LAST_PAGE, IDT_JUMP_TO_PAGE, kSeparator,     IDT_PRINT};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(commandsOf(toolbarButtons(c.mail, c.fax, c.save)), expected)
             << c.mail << " " << c.fax << " " << c.save;
@@ -34,24 +42,27 @@ TEST(ToolbarButtons, OutputButtonsOnlyWhenAllowed) {
 TEST(ToolbarButtons, ImagesFollowTheCommands) {
     for (const ToolbarButton& b : toolbarButtons(1, 1, 1)) {
         if (b.command != 0) {
-            EXPECT_EQ(b.image, b.command - 751) << b.command;
+            EXPECT_EQ(b.image, b.command - IDT_CLOSE) << b.command;
         }
     }
 }
 
 TEST(PrunedCommands, MailFaxSaveAndSelfExtracting) {
     EXPECT_EQ(prunedCommands(1, 1, 1, false), std::vector<int>{});
-    EXPECT_EQ(prunedCommands(0, 2, 1, false), std::vector<int>{708});
-    EXPECT_EQ(prunedCommands(1, 0, 0, false), (std::vector<int>{709, 710}));
-    EXPECT_EQ(prunedCommands(1, 1, 1, true), std::vector<int>{710});
+    EXPECT_EQ(prunedCommands(0, 2, 1, false), std::vector<int>{IDM_EMAIL});
+    EXPECT_EQ(prunedCommands(1, 0, 0, false), (std::vector<int>{IDM_FAX, IDM_SAVE}));
+    EXPECT_EQ(prunedCommands(1, 1, 1, true), std::vector<int>{IDM_SAVE});
 }
 
 TEST(ToolbarTips, TextNumbersInIdOrder) {
-    const int expected[] = {3, 4, 5, 6, 7, 8, 9, 24, 25, 26};
-    for (int id = 751; id <= 760; ++id) EXPECT_EQ(toolbarTipTextNumber(id), expected[id - 751]);
-    EXPECT_EQ(toolbarTipTextNumber(750), 0);
-    EXPECT_EQ(toolbarTipTextNumber(761), 0);
-    EXPECT_EQ(toolbarTipTextNumber(701), 0);
+    const int expected[] = {kCloseText,    kFirstPageText,  kPreviousPageText, kNextPageText,
+                            kLastPageText, kJumpToPageText, kPrintText,        kEmailText,
+                            kFaxText,      kSaveText};
+    for (int id = IDT_CLOSE; id <= IDT_SAVE; ++id)
+        EXPECT_EQ(toolbarTipTextNumber(id), expected[id - IDT_CLOSE]);
+    EXPECT_EQ(toolbarTipTextNumber(IDT_CLOSE - 1), 0);
+    EXPECT_EQ(toolbarTipTextNumber(IDT_SAVE + 1), 0);
+    EXPECT_EQ(toolbarTipTextNumber(IDM_PRINT), 0);
 }
 
 }  // namespace

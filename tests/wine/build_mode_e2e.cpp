@@ -13,7 +13,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -27,25 +26,10 @@
 #include "tests/wine/engine_double.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
-
-enum Command {
-    kPrint = 701,
-    kClose = 702,
-    kFirstPage = 703,
-    kPreviousPage = 704,
-    kNextPage = 705,
-    kLastPage = 706,
-    kMail = 708,
-    kFax = 709,
-    kSave = 710,
-    kToolbarPrint = 757,
-    kToolbarMail = 758,
-    kToolbarFax = 759,
-    kToolbarSave = 760,
-};
 
 enum Code : ULONG_PTR {
     kPageFinished = 100,
@@ -62,22 +46,6 @@ constexpr DWORD kSettleMs = 2500;
 // How long a command after the build is watched for a refusal that must
 // not come.
 constexpr DWORD kNoBoxMs = 3000;
-
-// The page area mostly covered by the page's rectangle, or hardly at all.
-bool mostlyDark(const PageColours& c) {
-    return c.dark > 0.3;
-}
-bool hardlyDark(const PageColours& c) {
-    return c.dark < 0.05;
-}
-bool mostlyRed(const PageColours& c) {
-    return c.red > 0.3;
-}
-std::string describe(const PageColours& c) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.0f%% dark, %.0f%% red", c.dark * 100, c.red * 100);
-    return text;
-}
 
 // One start of the viewer in build mode with the engine's side of it.
 class BuildRun {
@@ -172,7 +140,7 @@ bool BuildRun::start() {
     findings_.expectNumber("code 103 window parameter", static_cast<long long>(ready.sender), 0);
     DWORD owner = 0;
     GetWindowThreadProcessId(main_, &owner);
-    if (owner != viewer_.id() || GetDlgItem(main_, kPageAreaId) == nullptr) {
+    if (owner != viewer_.id() || GetDlgItem(main_, IDC_PAGE_AREA) == nullptr) {
         findings_.add("code 103 names " + number + ", not the viewer's main window");
         return false;
     }
@@ -229,7 +197,7 @@ void BuildRun::expectPageStays(const std::function<bool(const PageColours&)>& te
 }
 
 void BuildRun::close() {
-    postCommand(main_, kClose);
+    postCommand(main_, IDM_CLOSE);
     HANDLE process = viewer_.handle();
     if (!pumpUntil([&] { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; },
                    stepTimeoutMs(), process)) {
@@ -293,14 +261,14 @@ struct Guard {
     const char* message;
 };
 const Guard kGuards[] = {
-    {kPrint, "You can't print until the document has finished building."},
-    {kMail, "You can't e-mail until the document has finished building."},
-    {kFax, "You can't fax until the document has finished building."},
-    {kSave, "You can't save this document until it has finished building."},
-    {kToolbarPrint, "You can't print until the document has finished building."},
-    {kToolbarMail, "You can't e-mail until the document has finished building."},
-    {kToolbarFax, "You can't fax until the document has finished building."},
-    {kToolbarSave, "You can't save this document until it has finished building."},
+    {IDM_PRINT, "You can't print until the document has finished building."},
+    {IDM_EMAIL, "You can't e-mail until the document has finished building."},
+    {IDM_FAX, "You can't fax until the document has finished building."},
+    {IDM_SAVE, "You can't save this document until it has finished building."},
+    {IDT_PRINT, "You can't print until the document has finished building."},
+    {IDT_EMAIL, "You can't e-mail until the document has finished building."},
+    {IDT_FAX, "You can't fax until the document has finished building."},
+    {IDT_SAVE, "You can't save this document until it has finished building."},
 };
 
 void checkGuards(BuildRun& run) {
@@ -337,18 +305,18 @@ bool isGuardMessage(const std::string& text) {
 // they go to the system's mail interface, which this prefix does not have
 // (mail_e2e runs them against a recording one).
 void checkNoGuards(BuildRun& run) {
-    for (int command : {kPrint, kSave}) {
+    for (int command : {IDM_PRINT, IDM_SAVE}) {
         postCommand(run.mainWindow(), command);
         HWND box = nullptr;
         pumpUntil([&] { return (box = findProcessDialog(run.viewer().id())) != nullptr; },
                   kNoBoxMs);
         if (box == nullptr) continue;
         std::string text = ViewerProcess::messageBoxTexts(box).text;
-        if (isMessageBox(box) && isGuardMessage(text)) {
+        if (ViewerProcess::isMessageBox(box) && isGuardMessage(text)) {
             run.findings().add("command " + std::to_string(command) + " after the build shows \"" +
                                text + "\"");
         }
-        ViewerProcess::press(box, isMessageBox(box) ? IDOK : IDCANCEL);
+        ViewerProcess::press(box, ViewerProcess::isMessageBox(box) ? IDOK : IDCANCEL);
         waitForWindowGone(box, stepTimeoutMs());
     }
 }
@@ -364,7 +332,7 @@ std::string followsPages(const std::string& viewer) {
     HWND main = run.mainWindow();
 
     run.expectStatus("1 of ?  Building 1");
-    HWND index = toolbarControl(main, kIndexBoxId);
+    HWND index = toolbarControl(main, IDC_INDEX_BOX);
     findings.expectTrue("no index box in the toolbar", index != nullptr);
     findings.expectTrue("index box shown while building", !IsWindowVisible(index));
     run.expectPage(hardlyDark, "something drawn before any page was finished");
@@ -384,7 +352,7 @@ std::string followsPages(const std::string& viewer) {
         run.expectStatus("1 of ?  Building " + std::to_string(page + 1));
     }
     run.expectPage(mostlyDark, "page 1 no longer shown while later pages came");
-    for (int step = 0; step < 6; ++step) run.command(kNextPage);
+    for (int step = 0; step < 6; ++step) run.command(IDM_NEXT_PAGE);
     run.expectStatus("7 of ?  Building 8");
     run.expectPage(hardlyDark, "page 7 (white so far) not shown");
 
@@ -411,9 +379,9 @@ std::string followsPages(const std::string& viewer) {
     run.expectPageStays([](const PageColours& c) { return mostlyDark(c) && c.red < 0.01; },
                         "page 7 not kept as drawn when page 9 was finished");
     // Going there again reads the file: the red was on disk all along.
-    run.command(kPreviousPage);
+    run.command(IDM_PREVIOUS_PAGE);
     run.expectStatus("6 of ?  Building 10");
-    run.command(kNextPage);
+    run.command(IDM_NEXT_PAGE);
     run.expectStatus("7 of ?  Building 10");
     run.expectPage(mostlyRed, "page 7 read again does not show its changed bytes");
 
@@ -472,13 +440,13 @@ std::string finishedWithoutBookmarks(const std::string& viewer) {
     run.expectStatus("1 of ?  Building 4");
     run.finishDocument();
     run.expectStatus("Page 1 of 3       ");
-    HWND index = toolbarControl(run.mainWindow(), kIndexBoxId);
+    HWND index = toolbarControl(run.mainWindow(), IDC_INDEX_BOX);
     findings.expectTrue("index box shown without bookmarks",
                         index != nullptr && !IsWindowVisible(index));
     HWND bar = progressBar(run.mainWindow());
     findings.expectTrue("progress bar still shown after the build",
                         bar != nullptr && !IsWindowVisible(bar));
-    run.command(kLastPage);
+    run.command(IDM_LAST_PAGE);
     run.expectStatus("Page 3 of 3       ");
     run.close();
     findings.expectNumber("code 104 after the build", run.engine().countWithCode(kViewerClosing),
@@ -559,7 +527,7 @@ std::string survivesRandomMessages(const std::string& viewer) {
     RandomMessages messages(kSeed, static_cast<int64_t>(run.writer().bytesSoFar().size()));
     for (int i = 0; i < kMessages; ++i) {
         // Now and then a move, so pages at strange positions get drawn.
-        if (i % 25 == 24) run.command(kFirstPage + messages.below(4));
+        if (i % 25 == 24) run.command(IDM_FIRST_PAGE + messages.below(4));
         ULONG_PTR code = messages.code();
         std::vector<uint8_t> block = messages.text();
         // Half the blocks end in a NUL the byte count includes; an empty
@@ -584,7 +552,7 @@ std::string survivesRandomMessages(const std::string& viewer) {
     // Afterwards the viewer still shows what the file holds: the complete
     // document, its first page with the black rectangle.
     run.finishDocument();
-    run.command(kFirstPage);
+    run.command(IDM_FIRST_PAGE);
     run.expectStatus("Page 1 of 3       ");
     run.expectPage(mostlyDark, "page 1 not shown after the messages");
     run.close();

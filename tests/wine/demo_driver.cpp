@@ -10,8 +10,6 @@ namespace {
 
 constexpr char kSamplesSection[] = "zuvo Samples";
 constexpr char kSamplesKey[] = "zuvo";
-constexpr char kMessageBoxClass[] = "#32770";
-constexpr int kMessageTextId = 0xFFFF;
 constexpr DWORD kAnswerMs = 5000;
 constexpr size_t kProfileValueSize = 1024;
 
@@ -41,9 +39,8 @@ std::string className(HWND window) {
 }
 
 bool isDemoMessageBox(HWND window) {
-    return className(window) == kMessageBoxClass &&
-           ViewerProcess::windowText(window) == ZUVO_DEMO_CAPTION &&
-           GetDlgItem(window, kMessageTextId) != nullptr;
+    return ViewerProcess::isMessageBox(window) &&
+           ViewerProcess::windowText(window) == ZUVO_DEMO_CAPTION;
 }
 
 bool isDemoForm(HWND window) {
@@ -95,10 +92,6 @@ HWND DemoProgram::waitForMessageBox(DWORD timeoutMs) const {
 bool DemoProgram::quit(DWORD timeoutMs) {
     click(IDC_BTN_QUIT);
     return waitForProcessEnd(handle(), timeoutMs);
-}
-
-std::string messageBoxText(HWND box) {
-    return ViewerProcess::controlText(box, kMessageTextId);
 }
 
 }  // namespace zuvo

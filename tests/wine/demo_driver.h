@@ -53,7 +53,4 @@ class DemoProgram {
     HWND form_ = nullptr;
 };
 
-// The text of a message box (its static control 0xFFFF).
-std::string messageBoxText(HWND box);
-
 }  // namespace zuvo

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,23 +26,18 @@
 #include "tests/support/temp_folder.h"
 #include "tests/wine/demo_driver.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/print_job_notes.h"
 #include "tests/wine/viewer_controls.h"
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int kCloseCommand = 702;
-constexpr int kNextPageCommand = 705;
 constexpr char kDemoProgram[] = "testzuvo.exe";
 constexpr char kSamplesVariable[] = "ZUVO_DEMO_SAMPLES";
-constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
 constexpr char kStatusGap[] = "       ";
-// How long a viewer or a document that must not come is watched for.
-constexpr DWORD kNoViewerMs = 4000;
-// Printing under Wine on an emulated CPU takes long.
-constexpr DWORD kPrintWaitMs = 240000;
 constexpr int32_t kPictureDpi = 96;
 // Positions are stored as single-precision inches.
 constexpr float kPositionTolerance = 0.001f;
@@ -322,36 +316,15 @@ std::string pageStatus(int page, int count) {
     return "Page " + std::to_string(page) + " of " + std::to_string(count) + kStatusGap;
 }
 
-// The one document the click made in the temporary folder, or empty.
-std::string clickedDocument(const std::vector<std::string>& before, Findings& findings) {
-    const std::vector<std::string> added = addedTempDocuments(before);
-    if (added.size() != 1) {
-        findings.add(std::to_string(added.size()) + " new documents in the temporary folder");
-        return {};
-    }
-    return added.front();
-}
-
 // Closes the viewer as its Close command does; the document it was given
 // to delete must be gone then.
-void closeViewer(StartedViewer& viewer, const std::string& document, Findings& findings) {
-    postCommand(viewer.window, kCloseCommand);
-    if (!waitForProcessEnd(viewer.process.get(), stepTimeoutMs())) {
-        findings.add("viewer did not end after Close");
-        return;
-    }
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(viewer.process.get(), &code);
-    findings.expectNumber("viewer exit code", code, 0);
+void closeViewer(const StartedViewer& viewer, const std::string& document, Findings& findings) {
+    if (!closeStartedViewer(viewer, findings)) return;
     if (!document.empty()) {
         findings.expectTrue("temporary document still there after the viewer ended",
                             !regularFileExists(document));
         DeleteFileA(document.c_str());
     }
-}
-
-void addRow(Findings& findings, const std::string& row, const Findings& rowFindings) {
-    if (!rowFindings.empty()) findings.add(row + ": " + rowFindings.text());
 }
 
 // Clicks the sample's button with Preview chosen and checks the viewer that
@@ -363,23 +336,23 @@ void previewSample(const DemoProgram& demo, const Sample& sample, Findings& find
     StartedViewer viewer;
     if (!waitForStartedViewerWindow(watch, isViewerMainWindow, viewer, stepTimeoutMs())) {
         HWND box = demo.waitForMessageBox(0);
-        findings.add(box != nullptr
-                         ? "a message instead of a viewer: \"" + visible(messageBoxText(box)) + "\""
-                         : "no viewer window");
+        findings.add(box != nullptr ? "a message instead of a viewer: \"" +
+                                          visible(ViewerProcess::messageBoxTexts(box).text) + "\""
+                                    : "no viewer window");
         if (box != nullptr) {
             // A viewer may still follow the message; it must not pass for
             // the next sample's.
             ViewerProcess::press(box, IDOK);
             if (waitForStartedViewerWindow(watch, isViewerMainWindow, viewer, kNoViewerMs)) {
                 Findings ignored;
-                closeViewer(viewer, clickedDocument(before, ignored), ignored);
+                closeViewer(viewer, newTempDocument(before, ignored), ignored);
             }
         }
         return;
     }
     findings.expectText("caption", ViewerProcess::windowText(viewer.window), sample.title);
     expectStatusStart(viewer.window, pageStatus(1, sample.pages), findings);
-    const std::string path = clickedDocument(before, findings);
+    const std::string path = newTempDocument(before, findings);
     if (!path.empty()) {
         const std::vector<uint8_t> bytes = readWholeFile(path);
         if (bytes.empty()) {
@@ -405,16 +378,10 @@ std::string previewEachButton(const std::string& viewerProgram) {
     for (const Sample& sample : kSamples) {
         Findings f;
         previewSample(demo, sample, f);
-        addRow(findings, sample.name, f);
+        findings.addRow(sample.name, f);
     }
     quitDemo(demo, findings);
     return findings.text();
-}
-
-bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
 }
 
 // What the driver gets per page of a printed sample: "N orientation width
@@ -428,11 +395,9 @@ struct PrintRow {
 // document. The PDFs are checked by the fixtures after the case, found by
 // their titles.
 std::string printSamples(const std::string& viewerProgram, const std::vector<PrintRow>& rows) {
-    const std::string workVariable = environment(kWorkDirVariable);
-    if (workVariable.empty())
-        return std::string("no work folder: ") + kWorkDirVariable + " is not set";
-    const std::string work = windowsPath(workVariable);
-    CreateDirectoryA(work.c_str(), nullptr);
+    std::string error;
+    const std::string work = printWorkFolder(error);
+    if (work.empty()) return error;
 
     Findings findings;
     SamplesProfile profile(samplesFolder());
@@ -442,10 +407,7 @@ std::string printSamples(const std::string& viewerProgram, const std::vector<Pri
     for (const PrintRow& row : rows) {
         Findings f;
         const Sample& sample = *sampleNamed(row.sample);
-        const std::string folder = work + "\\" + row.sample;
-        CreateDirectoryA(folder.c_str(), nullptr);
-        if (!writeText(folder + "\\job.txt", std::string(sample.title) + "\n") ||
-            !writeText(folder + "\\pages.txt", row.pages)) {
+        if (!writePrintJobNotes(work + "\\" + row.sample, sample.title, row.pages)) {
             findings.add(std::string(row.sample) + ": cannot write job.txt or pages.txt");
             continue;
         }
@@ -455,23 +417,21 @@ std::string printSamples(const std::string& viewerProgram, const std::vector<Pri
         StartedViewer viewer;
         if (!waitForStartedViewerWindow(watch, isPrintDialog, viewer, stepTimeoutMs())) {
             f.add("no print dialog of a viewer");
-            addRow(findings, row.sample, f);
+            findings.addRow(row.sample, f);
             continue;
         }
-        const std::string path = clickedDocument(before, f);
+        const std::string path = newTempDocument(before, f);
         ViewerProcess::press(viewer.window, IDOK);
         if (!waitForProcessEnd(viewer.process.get(), kPrintWaitMs)) {
             f.add("viewer did not end within " + std::to_string(kPrintWaitMs / 1000) +
                   " s of OK in the print dialog");
         } else {
-            DWORD code = STILL_ACTIVE;
-            GetExitCodeProcess(viewer.process.get(), &code);
-            f.expectNumber("viewer exit code", code, 0);
+            expectCleanExit(viewer.process.get(), f);
             f.expectTrue("temporary document still there after printing",
                          path.empty() || !regularFileExists(path));
         }
         if (!path.empty()) DeleteFileA(path.c_str());
-        addRow(findings, row.sample, f);
+        findings.addRow(row.sample, f);
     }
     quitDemo(demo, findings);
     return findings.text();
@@ -502,7 +462,7 @@ void expectMissingSamples(const DemoProgram& demo, int button, const std::string
         findings.add("no message box");
         return;
     }
-    findings.expectText("message", visible(messageBoxText(box)),
+    findings.expectText("message", visible(ViewerProcess::messageBoxTexts(box).text),
                         visible(missingSamplesMessage(path)));
     ViewerProcess::press(box, IDOK);
     waitForWindowGone(box, stepTimeoutMs());
@@ -530,7 +490,7 @@ std::string missingSamples(const std::string& viewerProgram) {
             f.expectText("caption", ViewerProcess::windowText(viewer.window),
                          "Lines, Rectangles, and Bitmap Demo");
             expectStatusStart(viewer.window, pageStatus(1, 1), f);
-            const std::string path = clickedDocument(before, f);
+            const std::string path = newTempDocument(before, f);
             if (!path.empty()) {
                 if (std::optional<DecodedDocument> document =
                         decodeDocument(readWholeFile(path), f)) {
@@ -545,7 +505,7 @@ std::string missingSamples(const std::string& viewerProgram) {
             }
             closeViewer(viewer, path, f);
         }
-        addRow(findings, "invoice", f);
+        findings.addRow("invoice", f);
     }
     {
         Findings f;
@@ -556,7 +516,7 @@ std::string missingSamples(const std::string& viewerProgram) {
         f.expectNumber("viewers started", static_cast<long long>(watch.started().size()), 0);
         f.expectNumber("new temporary documents",
                        static_cast<long long>(addedTempDocuments(before).size()), 0);
-        addRow(findings, "labels", f);
+        findings.addRow("labels", f);
     }
     quitDemo(demo, findings);
     return findings.text();
@@ -584,7 +544,7 @@ std::string labelSheetFailed(const std::string& viewerProgram) {
     if (box == nullptr) {
         findings.add("no message box");
     } else {
-        findings.expectText("message", messageBoxText(box), "Failed: 2");
+        findings.expectText("message", ViewerProcess::messageBoxTexts(box).text, "Failed: 2");
         ViewerProcess::press(box, IDOK);
         waitForWindowGone(box, stepTimeoutMs());
     }
@@ -637,7 +597,7 @@ std::string samplesDirDefault(const std::string& viewerProgram) {
             }
             quitDemo(demo, f);
         }
-        addRow(findings, row.name, f);
+        findings.addRow(row.name, f);
     }
     return findings.text();
 }
@@ -678,7 +638,7 @@ int takePictures(const std::string& viewerProgram, const std::string& directory)
         }
         placeMainWindow(viewer.window);
         for (int page = 1; page <= sample.pages; ++page) {
-            if (page > 1) postCommand(viewer.window, kNextPageCommand);
+            if (page > 1) postCommand(viewer.window, IDM_NEXT_PAGE);
             expectStatusStart(viewer.window, pageStatus(page, sample.pages), f);
             waitUntilDrawn(viewer.window);
             const std::string file =
@@ -691,7 +651,7 @@ int takePictures(const std::string& viewerProgram, const std::string& directory)
         }
         const std::vector<std::string> added = addedTempDocuments(before);
         closeViewer(viewer, added.size() == 1 ? added.front() : std::string(), f);
-        addRow(findings, sample.name, f);
+        findings.addRow(sample.name, f);
     }
     quitDemo(demo, findings);
     if (!findings.empty()) {

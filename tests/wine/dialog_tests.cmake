@@ -5,6 +5,7 @@ add_library(zuvo_dialog_e2e_support STATIC
     engine_double.cpp
     started_viewers.cpp
     viewer_controls.cpp
+    print_job_notes.cpp
 )
 target_link_libraries(zuvo_dialog_e2e_support PUBLIC zuvo_wine_test_support zuvo_format)
 

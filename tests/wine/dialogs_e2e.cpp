@@ -7,7 +7,6 @@
 //   zuvo_dialogs_e2e <path of zuvo.exe> [case ...]   (no case: all of them)
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -18,18 +17,11 @@
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 namespace {
-
-constexpr int kEntry = 101;
-constexpr int kOk = 102;
-constexpr int kCancel = 103;
-constexpr int kPrompt = 104;
-constexpr int kClose = 702;
-constexpr int kJumpMenu = 707;
-constexpr int kJumpButton = 756;
 
 constexpr char kInvalidPassword[] = "Invalid Password.";
 constexpr char kUnableToDisplay[] = "Invalid Password.\rUnable to display document.";
@@ -38,12 +30,12 @@ constexpr DWORD kSettleMs = 2000;
 
 // Types text into the dialog's entry field and presses a button.
 void enter(HWND dialog, const std::string& text, int button) {
-    SetDlgItemTextA(dialog, kEntry, text.c_str());
+    SetDlgItemTextA(dialog, IDC_DIALOG_ENTRY, text.c_str());
     ViewerProcess::press(dialog, button);
 }
 
 void closeViewer(ViewerProcess& viewer, HWND mainWindow, Findings& findings) {
-    postCommand(mainWindow, kClose);
+    postCommand(mainWindow, IDM_CLOSE);
     if (!viewer.waitForEnd(stepTimeoutMs())) {
         findings.add("viewer did not end after Close");
         viewer.terminate();
@@ -103,9 +95,10 @@ std::vector<uint8_t> protectedDocument(const std::string& password) {
 void checkPasswordDialog(HWND dialog, Findings& findings) {
     findings.expectText("password dialog caption", ViewerProcess::windowText(dialog),
                         "Password Required");
-    findings.expectText("Ok button", ViewerProcess::controlText(dialog, kOk), "&Ok");
-    findings.expectText("Cancel button", ViewerProcess::controlText(dialog, kCancel), "&Cancel");
-    LONG style = GetWindowLongA(GetDlgItem(dialog, kEntry), GWL_STYLE);
+    findings.expectText("Ok button", ViewerProcess::controlText(dialog, IDC_DIALOG_OK), "&Ok");
+    findings.expectText("Cancel button", ViewerProcess::controlText(dialog, IDC_DIALOG_CANCEL),
+                        "&Cancel");
+    LONG style = GetWindowLongA(GetDlgItem(dialog, IDC_DIALOG_ENTRY), GWL_STYLE);
     findings.expectTrue("entry field shows what is typed", (style & ES_PASSWORD) != 0);
 }
 
@@ -131,12 +124,12 @@ std::string runPasswordCase(const PasswordCase& c, const std::string& program) {
 
     size_t messagesSeen = 0;
     for (const std::string& typed : c.tries) {
-        enter(dialog, typed, kOk);
+        enter(dialog, typed, IDC_DIALOG_OK);
         // A wrong try shows a message; a right one the main window.
         HWND next = nullptr;
         pumpUntil(
             [&] {
-                next = waitForProcessDialog(viewer.id(), nullptr, 0, isMessageBox);
+                next = waitForProcessDialog(viewer.id(), nullptr, 0, ViewerProcess::isMessageBox);
                 return next != nullptr || findMainWindow(viewer.id()) != nullptr ||
                        !IsWindow(dialog);
             },
@@ -158,7 +151,7 @@ std::string runPasswordCase(const PasswordCase& c, const std::string& program) {
                           static_cast<long long>(c.messages.size()));
     if (c.cancelAfterwards) {
         if (IsWindow(dialog) && IsWindowVisible(dialog)) {
-            ViewerProcess::press(dialog, kCancel);
+            ViewerProcess::press(dialog, IDC_DIALOG_CANCEL);
         } else {
             findings.add("password dialog gone before Cancel");
         }
@@ -252,18 +245,6 @@ std::string pageStatus(int page) {
     return "Page " + std::to_string(page) + " of " + std::to_string(kJumpPages) + "       ";
 }
 
-bool mostlyRed(const PageColours& c) {
-    return c.red > 0.3;
-}
-bool mostlyBlue(const PageColours& c) {
-    return c.blue > 0.3;
-}
-std::string describe(const PageColours& c) {
-    char text[96];
-    std::snprintf(text, sizeof text, "%.0f%% red, %.0f%% blue", c.red * 100, c.blue * 100);
-    return text;
-}
-
 class JumpRun {
   public:
     JumpRun(ViewerProcess& viewer, HWND main, Findings& findings)
@@ -281,20 +262,21 @@ class JumpRun {
 
     // An entry the dialog must refuse: it stays, as typed, with no message.
     void refuse(HWND dialog, const std::string& typed) {
-        enter(dialog, typed, kOk);
+        enter(dialog, typed, IDC_DIALOG_OK);
         pumpFor(kSettleMs);
         std::string what = "entry \"" + typed + "\"";
         if (!IsWindow(dialog) || !IsWindowVisible(dialog)) {
             findings_.add(what + " closed the dialog");
             return;
         }
-        HWND box = waitForProcessDialog(viewer_.id(), viewer_.handle(), 0, isMessageBox);
+        HWND box =
+            waitForProcessDialog(viewer_.id(), viewer_.handle(), 0, ViewerProcess::isMessageBox);
         if (box != nullptr) {
             findings_.add(what + " showed \"" + ViewerProcess::windowText(box) + "\"");
             ViewerProcess::press(box, IDOK);
         }
         findings_.expectText(what + " left in the field as",
-                             ViewerProcess::controlText(dialog, kEntry), typed);
+                             ViewerProcess::controlText(dialog, IDC_DIALOG_ENTRY), typed);
     }
 
     // Presses a button and waits for the dialog to close.
@@ -302,7 +284,7 @@ class JumpRun {
         enter(dialog, typed, button);
         if (!waitForWindowGone(dialog, stepTimeoutMs())) {
             findings_.add("dialog stayed after \"" + typed + "\"");
-            ViewerProcess::press(dialog, kCancel);
+            ViewerProcess::press(dialog, IDC_DIALOG_CANCEL);
             waitForWindowGone(dialog, stepTimeoutMs());
         }
     }
@@ -346,35 +328,36 @@ std::string jumpDialog(const std::string& program) {
     run.expectStatus(pageStatus(1), "at the start");
     run.expectView(mostlyRed, "page 1 does not show its picture");
 
-    if (HWND dialog = run.open(kJumpMenu)) {
+    if (HWND dialog = run.open(IDM_JUMP_TO_PAGE)) {
         findings.expectText("jump dialog caption", ViewerProcess::windowText(dialog),
                             "Jump to a page");
-        findings.expectText("entry field", ViewerProcess::controlText(dialog, kEntry), "1");
+        findings.expectText("entry field", ViewerProcess::controlText(dialog, IDC_DIALOG_ENTRY),
+                            "1");
         // Text 17, then the range of pages.
-        findings.expectText("prompt", ViewerProcess::controlText(dialog, kPrompt),
+        findings.expectText("prompt", ViewerProcess::controlText(dialog, IDC_DIALOG_PROMPT),
                             "To which page would you like to jump? ( 1 - 47 )");
-        findings.expectText("Ok button", ViewerProcess::controlText(dialog, kOk), "&Ok");
-        findings.expectText("Cancel button", ViewerProcess::controlText(dialog, kCancel),
+        findings.expectText("Ok button", ViewerProcess::controlText(dialog, IDC_DIALOG_OK), "&Ok");
+        findings.expectText("Cancel button", ViewerProcess::controlText(dialog, IDC_DIALOG_CANCEL),
                             "&Cancel");
         for (const char* refused : {"48", "0", "-3", "abc", "", "   ", "-0.5"}) {
             run.refuse(dialog, refused);
         }
-        run.finish(dialog, "12.7", kOk);
+        run.finish(dialog, "12.7", IDC_DIALOG_OK);
     }
     run.expectStatus(pageStatus(12), "after \"12.7\"");
 
     // From here on each page drawn anew shows blue.
     if (!writeSolidBitmap(picture, kBlue)) findings.add("cannot rewrite the picture");
-    if (HWND dialog = run.open(kJumpButton)) run.finish(dialog, " 5abc", kOk);
+    if (HWND dialog = run.open(IDT_JUMP_TO_PAGE)) run.finish(dialog, " 5abc", IDC_DIALOG_OK);
     run.expectStatus(pageStatus(5), "after \" 5abc\"");
     run.expectView(mostlyBlue, "page 5 not drawn after the jump");
 
     // Red again on disk: a page drawn now would turn red.
     if (!writeSolidBitmap(picture, kRed)) findings.add("cannot rewrite the picture");
-    if (HWND dialog = run.open(kJumpMenu)) run.finish(dialog, "30", kCancel);
+    if (HWND dialog = run.open(IDM_JUMP_TO_PAGE)) run.finish(dialog, "30", IDC_DIALOG_CANCEL);
     run.expectStatus(pageStatus(5), "after Cancel");
     run.expectView(mostlyBlue, "page drawn again after Cancel", kSettleMs);
-    if (HWND dialog = run.open(kJumpMenu)) run.finish(dialog, "5", kOk);
+    if (HWND dialog = run.open(IDM_JUMP_TO_PAGE)) run.finish(dialog, "5", IDC_DIALOG_OK);
     run.expectStatus(pageStatus(5), "after a jump to the page shown");
     run.expectView(mostlyBlue, "page drawn again after a jump to the page shown", kSettleMs);
     // A change of size draws the page: the picture on disk was red all along.

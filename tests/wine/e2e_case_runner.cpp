@@ -44,6 +44,12 @@ std::string visible(const std::string& text) {
     return out;
 }
 
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+    return out;
+}
+
 std::string windowsPath(const std::string& path) {
     if (path.empty() || path[0] != '/') return path;
     using DosName = WCHAR*(CDECL*)(const char*);
@@ -56,6 +62,14 @@ std::string windowsPath(const std::string& path) {
     WideCharToMultiByte(CP_ACP, 0, wide, -1, narrow, sizeof narrow, nullptr, nullptr);
     HeapFree(GetProcessHeap(), 0, wide);
     return narrow;
+}
+
+std::string programFolder() {
+    char path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string name(path, length);
+    size_t slash = name.find_last_of("\\/");
+    return slash == std::string::npos ? std::string(".") : name.substr(0, slash);
 }
 
 namespace {

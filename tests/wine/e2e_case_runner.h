@@ -22,6 +22,10 @@ class Findings {
     void expectTrue(const std::string& what, bool condition) {
         if (!condition) add(what);
     }
+    // The findings of one row of a table, named by the row, when it has any.
+    void addRow(const std::string& row, const Findings& rowFindings) {
+        if (!rowFindings.empty()) add(row + ": " + rowFindings.text());
+    }
     const std::string& text() const { return text_; }
     bool empty() const { return text_.empty(); }
 
@@ -43,9 +47,13 @@ DWORD stepTimeoutMs();
 
 // Control characters shown as escapes, for messages.
 std::string visible(const std::string& text);
+// The items with the separator between them: a list compared as one text.
+std::string joined(const std::vector<std::string>& items, const std::string& separator = " | ");
 
 // The build system hands us Unix paths; Wine names them for Windows programs.
 std::string windowsPath(const std::string& path);
+// The folder this program was started from, without a trailing backslash.
+std::string programFolder();
 
 // `driver <zuvo.exe> [case ...]`: runs the named cases, or all of them, and
 // returns the process exit code (0 when every case passed).

@@ -1,12 +1,9 @@
 #include "tests/wine/engine_test_files.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <memory>
 
 #include "format/std_file_access.h"
-#include "win32/unique_handle.h"
 
 namespace zuvo::engine_test {
 
@@ -90,18 +87,6 @@ std::string sourceTreePath(const std::string& relative) {
     std::string path = std::string("Z:") + ZUVO_SOURCE_DIR + "/" + relative;
     std::replace(path.begin(), path.end(), '/', '\\');
     return path;
-}
-
-std::vector<std::string> filesMatching(const std::string& folder, const std::string& pattern) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    UniqueFindHandle search(FindFirstFileA((folder + pattern).c_str(), &found));
-    if (!search) return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
-    } while (FindNextFileA(search.get(), &found));
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace zuvo::engine_test

@@ -47,8 +47,4 @@ std::vector<uint8_t> smallBitmapFile();
 // with backslashes.
 std::string sourceTreePath(const std::string& relative);
 
-// The names in `folder` (with its closing backslash) that match a pattern
-// such as "zuv*.zuv".
-std::vector<std::string> filesMatching(const std::string& folder, const std::string& pattern);
-
 }  // namespace zuvo::engine_test

@@ -12,46 +12,32 @@
 // check_printed_pdf.sh --no-ink.
 #include <windows.h>
 
-
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/include/zuvo32.h"
 #include "output/core/registration_texts.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/class_registry.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/file_names.h"
+#include "tests/wine/print_job_notes.h"
 #include "tests/wine/started_viewers.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 namespace {
 
-constexpr int kCloseCommand = 702;
-constexpr int kZoomBoxId = 107;
-constexpr char kViewerProgram[] = "zuvo.exe";
-constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
-// How long a viewer that must not come is watched for.
-constexpr DWORD kNoViewerMs = 4000;
-// Printing under Wine on an emulated CPU takes long.
-constexpr DWORD kPrintWaitMs = 240000;
 constexpr DWORD kPollMs = 50;
 constexpr ZvInt kLetter = 1;
 constexpr ZvInt kPortrait = 0;
 constexpr ZvInt kAutomaticBin = 7;
 
 // ---- Names and files ----
-
-std::string lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // One spelling of a path, so two names of the same file compare equal.
 std::string canonicalPath(const std::string& path) {
@@ -62,17 +48,6 @@ std::string canonicalPath(const std::string& path) {
     length = GetLongPathNameA(result.c_str(), longer, sizeof longer);
     if (length > 0 && length < sizeof longer) result.assign(longer, length);
     return lowerCase(result);
-}
-
-// The one document that came into the temporary folder since before was
-// listed; empty, with a finding, when there is not exactly one.
-std::string newTempDocument(const std::vector<std::string>& before, Findings& findings) {
-    std::vector<std::string> added = addedTempDocuments(before);
-    if (added.size() != 1) {
-        findings.add(std::to_string(added.size()) + " new documents in the temporary folder");
-        return {};
-    }
-    return added.front();
 }
 
 // Titles no earlier case or run has used: viewers and print jobs are found
@@ -89,7 +64,7 @@ bool isViewerWindowOfOther(HWND window) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
     return owner != GetCurrentProcessId() && IsWindowVisible(window) &&
-           GetDlgItem(window, kPageAreaId) != nullptr;
+           GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 struct TitleSearch {
@@ -143,19 +118,6 @@ bool processEnded(HANDLE process) {
     return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
 }
 
-// Closes the viewer as its Close command does and waits for its end.
-void closeViewer(StartedViewer& viewer, Findings& findings) {
-    postCommand(viewer.window, kCloseCommand);
-    HANDLE process = viewer.process.get();
-    if (!pumpUntil([&] { return processEnded(process); }, stepTimeoutMs(), process)) {
-        findings.add("viewer did not end after Close");
-        return;
-    }
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(process, &code);
-    findings.expectNumber("viewer exit code", code, 0);
-}
-
 std::string programOf(HANDLE process) {
     char path[MAX_PATH * 2] = {};
     DWORD size = sizeof path;
@@ -172,7 +134,7 @@ void expectStatus(HWND window, const std::string& expected, const std::string& w
 }
 
 std::string zoomBoxText(HWND window) {
-    HWND box = toolbarControl(window, kZoomBoxId);
+    HWND box = toolbarControl(window, IDC_ZOOM_BOX);
     char text[256] = {};
     DWORD_PTR length = 0;
     if (box == nullptr ||
@@ -217,50 +179,11 @@ void writePages(ZvInt handle, int count, const std::string& bookmark, Findings& 
     }
 }
 
-// Findings of one row of a table, named by the row.
-void addRow(Findings& findings, const std::string& row, const Findings& rowFindings) {
-    if (!rowFindings.empty()) findings.add(row + ": " + rowFindings.text());
-}
-
 // ---- The registration of .zuv ----
 
-void removeRegistration() {
-    for (const std::string& key :
-         {std::string(kDocumentExtension), std::string(kDocumentTypeName)}) {
-        RegDeleteTreeA(HKEY_CLASSES_ROOT, key.c_str());
-        RegDeleteKeyA(HKEY_CLASSES_ROOT, key.c_str());
-        const std::string user = "Software\\Classes\\" + key;
-        RegDeleteTreeA(HKEY_CURRENT_USER, user.c_str());
-        RegDeleteKeyA(HKEY_CURRENT_USER, user.c_str());
-    }
-}
-
-bool extensionRegistered() {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kDocumentExtension, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
-
 std::string registeredOpenCommand() {
-    const std::string path = std::string(kDocumentTypeName) + kOpenCommandKey;
-    char value[1024] = {};
-    LONG size = sizeof value - 1;
-    if (RegQueryValueA(HKEY_CLASSES_ROOT, path.c_str(), value, &size) != ERROR_SUCCESS) return {};
-    return value;
+    return classDefault(std::string(kDocumentTypeName) + kOpenCommandKey).value_or("");
 }
-
-// Viewers register .zuv silently when it is missing; every case here that
-// touches the registration leaves none behind, so no later test finds a
-// command naming a program that is gone.
-class RegistrationRemoved {
-  public:
-    RegistrationRemoved() { removeRegistration(); }
-    ~RegistrationRemoved() { removeRegistration(); }
-    RegistrationRemoved(const RegistrationRemoved&) = delete;
-    RegistrationRemoved& operator=(const RegistrationRemoved&) = delete;
-};
 
 // The zuvo.exe beside the zuvo32.dll this program uses.
 std::string programBesideEngine() {
@@ -298,7 +221,7 @@ std::string viewAndDelete(const std::string& /*viewer*/) {
         std::string path = row.tempFile ? std::string() : folder.file("viewed.zuv");
         ZvInt handle = startDocument(title, path, 0, f);
         if (handle < 1) {
-            addRow(findings, row.name, f);
+            findings.addRow(row.name, f);
             continue;
         }
         if (row.tempFile) path = newTempDocument(before, f);
@@ -307,7 +230,7 @@ std::string viewAndDelete(const std::string& /*viewer*/) {
         StartedViewer viewer;
         if (waitForStartedViewer(title, viewer, f)) {
             expectStatus(viewer.window, "Page 1 of 3       Opening", "when shown", f);
-            closeViewer(viewer, f);
+            closeStartedViewer(viewer, f);
         }
         if (!path.empty()) {
             f.expectTrue(row.fileStays ? "file gone after the viewer ended"
@@ -315,7 +238,7 @@ std::string viewAndDelete(const std::string& /*viewer*/) {
                          regularFileExists(path) == row.fileStays);
             if (row.tempFile) DeleteFileA(path.c_str());
         }
-        addRow(findings, row.name, f);
+        findings.addRow(row.name, f);
     }
     return findings.text();
 }
@@ -341,7 +264,7 @@ std::string closeOnly(const std::string& viewerProgram) {
         const std::string path = folder.file("closed.zuv");
         ZvInt handle = startDocument(title, path, 0, f);
         if (handle < 1) {
-            addRow(findings, row.name, f);
+            findings.addRow(row.name, f);
             continue;
         }
         writePages(handle, 2, "", f);
@@ -353,7 +276,7 @@ std::string closeOnly(const std::string& viewerProgram) {
                      searchViewerWindows(title).found == nullptr);
         if (!regularFileExists(path)) {
             f.add("file gone after zvEndDoc");
-            addRow(findings, row.name, f);
+            findings.addRow(row.name, f);
             continue;
         }
         ViewerProcess opened;
@@ -362,7 +285,7 @@ std::string closeOnly(const std::string& viewerProgram) {
         } else if (HWND window = opened.waitForMainWindow(stepTimeoutMs())) {
             f.expectText("caption", ViewerProcess::windowText(window), title);
             expectStatus(window, "Page 1 of 2       ", "of the closed document", f);
-            postCommand(window, kCloseCommand);
+            postCommand(window, IDM_CLOSE);
             if (!opened.waitForEnd(stepTimeoutMs())) f.add("viewer did not end after Close");
             f.expectTrue(
                 row.goneAfterViewing ? "file stays after viewing" : "file gone after viewing",
@@ -370,7 +293,7 @@ std::string closeOnly(const std::string& viewerProgram) {
         } else {
             f.add("the viewer shows no window for the closed document");
         }
-        addRow(findings, row.name, f);
+        findings.addRow(row.name, f);
     }
     return findings.text();
 }
@@ -415,7 +338,7 @@ std::string launchesViewer(const std::string& viewerProgram) {
                 continue;
             }
             if (row.registration == Registration::CopyGone) DeleteFileA(copy.c_str());
-        } else if (extensionRegistered()) {
+        } else if (classKeyExists(kDocumentExtension)) {
             findings.add(std::string(row.name) + ": .zuv still registered after removing it");
             continue;
         }
@@ -424,7 +347,7 @@ std::string launchesViewer(const std::string& viewerProgram) {
         const std::vector<std::string> before = tempDocuments();
         ZvInt handle = startDocument(title, "", 0, f);
         if (handle < 1) {
-            addRow(findings, row.name, f);
+            findings.addRow(row.name, f);
             continue;
         }
         const std::string path = newTempDocument(before, f);
@@ -436,13 +359,13 @@ std::string launchesViewer(const std::string& viewerProgram) {
             const std::string program = programOf(viewer.process.get());
             f.expectText("viewer program", canonicalPath(program), canonicalPath(expected));
             expectStatus(viewer.window, "Page 1 of 1       ", "when shown", f);
-            closeViewer(viewer, f);
+            closeStartedViewer(viewer, f);
         }
         if (!path.empty()) {
             f.expectTrue("file still there after the viewer ended", !regularFileExists(path));
             DeleteFileA(path.c_str());
         }
-        addRow(findings, row.name, f);
+        findings.addRow(row.name, f);
     }
     return findings.text();
 }
@@ -465,7 +388,7 @@ std::string buildPreview(const std::string& /*viewer*/) {
     }
     expectStatus(viewer.window, "1 of ?  Building 1", "before any page is finished", f);
     f.expectText("zoom box", zoomBoxText(viewer.window), "Fit Window");
-    HWND index = toolbarControl(viewer.window, kIndexBoxId);
+    HWND index = toolbarControl(viewer.window, IDC_INDEX_BOX);
     f.expectTrue("no index box", index != nullptr);
     f.expectTrue("index box shown while building", index != nullptr && !IsWindowVisible(index));
 
@@ -488,7 +411,7 @@ std::string buildPreview(const std::string& /*viewer*/) {
     f.expectTrue("progress bar still shown after the build",
                  bar != nullptr && !IsWindowVisible(bar));
     f.expectNumber("viewer processes", static_cast<long long>(watch.started().size()), 1);
-    closeViewer(viewer, f);
+    closeStartedViewer(viewer, f);
     if (!path.empty()) {
         f.expectTrue("file still there after the viewer ended", !regularFileExists(path));
         DeleteFileA(path.c_str());
@@ -513,7 +436,7 @@ std::string buildPreviewClosed(const std::string& /*viewer*/) {
         writePage(handle, 1, f);
         newPage(handle, f);
         expectStatus(viewer.window, "1 of ?  Building 2", "after page 2 was started", f);
-        postCommand(viewer.window, kCloseCommand);
+        postCommand(viewer.window, IDM_CLOSE);
         HANDLE process = viewer.process.get();
         int page = 2;
         const DWORD started = GetTickCount();
@@ -558,29 +481,17 @@ BOOL CALLBACK collectShownWindow(HWND window, LPARAM parameter) {
     return TRUE;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
-}
-
 // "Print without dialog, then delete": the viewer prints on the default
 // printer (the cups-pdf queue) showing nothing, and deletes the file.
 std::string printWithoutDialog(const std::string& /*viewer*/) {
-    const char* workVariable = std::getenv(kWorkDirVariable);
-    if (workVariable == nullptr || *workVariable == '\0')
-        return std::string("no work folder: ") + kWorkDirVariable + " is not set";
-    const std::string work = windowsPath(workVariable);
-    CreateDirectoryA(work.c_str(), nullptr);
-    // What an earlier run left must not pass for this run's.
-    DeleteFileA((work + "\\job.txt").c_str());
-    DeleteFileA((work + "\\pages.txt").c_str());
+    std::string error;
+    const std::string work = printWorkFolder(error);
+    if (work.empty()) return error;
 
     Findings f;
     const std::string title = uniqueTitle("print");
     // Written before anything prints: whatever happens, the clean-up finds the job.
-    if (!writeText(work + "\\job.txt", title + "\n") ||
-        !writeText(work + "\\pages.txt", "1 1 2550 3300 300\n2 1 2550 3300 300\n"))
+    if (!writePrintJobNotes(work, title, "1 1 2550 3300 300\n2 1 2550 3300 300\n"))
         return "cannot write job.txt or pages.txt in " + work;
 
     ViewerWatch watch;
@@ -610,9 +521,7 @@ std::string printWithoutDialog(const std::string& /*viewer*/) {
             if (!processEnded(process.get())) {
                 f.add("viewer did not end within " + std::to_string(kPrintWaitMs / 1000) + " s");
             } else {
-                DWORD code = STILL_ACTIVE;
-                GetExitCodeProcess(process.get(), &code);
-                f.expectNumber("viewer exit code", code, 0);
+                expectCleanExit(process.get(), f);
             }
             std::string captions;
             for (const std::string& caption : shown.captions) captions += " " + caption;

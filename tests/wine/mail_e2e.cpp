@@ -6,7 +6,6 @@
 //   zuvo_mail_e2e <path of zuvo.exe> <path of the recording mapi32.dll> [case ...]
 #include <windows.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -21,10 +20,13 @@
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/file_names.h"
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
-#include "win32/process_windows.h"
+#include "tests/wine/viewer_runs.h"
+#include "tools/sample_documents.h"
+#include "viewer/viewer_ids.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -32,22 +34,6 @@ namespace zuvo {
 namespace {
 
 const std::string kTitle = "Mail test";
-constexpr int kMessageTextId = 0xFFFF;
-constexpr int kPageAreaId = 108;
-constexpr DWORD kPollMs = 50;
-constexpr int kMailCommand = 708;
-constexpr int kFaxCommand = 709;
-
-// The fax dialog's controls.
-constexpr int kFaxName = 102;
-constexpr int kFaxNumber = 104;
-constexpr int kFaxAdd = 106;
-constexpr int kFaxRemove = 107;
-constexpr int kFaxList = 108;
-constexpr int kFaxSubject = 110;
-constexpr int kFaxNote = 112;
-constexpr int kFaxCancel = 113;
-constexpr int kFaxSend = 114;
 
 // ---- The recording provider ----
 
@@ -185,18 +171,13 @@ class Recording {
     }
     // The calls' names in order, as one text.
     std::string sequence() const {
-        std::string out;
-        for (const Call& c : calls()) out += (out.empty() ? "" : " ") + field(c, "call");
-        return out;
+        std::vector<std::string> names;
+        for (const Call& c : calls()) names.push_back(field(c, "call"));
+        return joined(names, " ");
     }
     // Waits until the provider has received that many calls.
     bool waitForCalls(size_t count) const {
-        DWORD started = GetTickCount();
-        while (calls().size() < count) {
-            if (GetTickCount() - started >= stepTimeoutMs()) return false;
-            Sleep(kPollMs);
-        }
-        return true;
+        return pollUntil([&] { return calls().size() >= count; });
     }
     std::string copyPath(const Call& send, int file) const {
         return folder_.file(field(send, "file." + std::to_string(file) + ".copy"));
@@ -236,106 +217,18 @@ void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, 
 
 // ---- Windows of the viewer's process ----
 
-std::string classOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool isMessageBox(HWND window) {
-    return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
-           GetDlgItem(window, kPageAreaId) == nullptr;
+// The text of the message box a run ended with, or "(none)".
+std::string messageText(const ViewerRun& run) {
+    return run.message ? run.message->text : "(none)";
 }
 
 bool isFaxDialog(HWND window) {
-    return classOf(window) == "#32770" && ViewerProcess::windowText(window) == "Send Fax";
-}
-
-HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return zuvo::findProcessWindow(process.id(), accept);
-}
-
-HWND waitForProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return process.waitForWindow(accept, stepTimeoutMs());
-}
-
-bool waitUntilGone(HWND window) {
-    return ViewerProcess::waitUntilGone(window, stepTimeoutMs());
-}
-
-// The message box the viewer shows next, its OK pressed; nothing when none
-// comes within the wait.
-std::optional<DialogTexts> answerMessageBox(ViewerProcess& process, HWND* owner = nullptr) {
-    HWND box = waitForProcessWindow(process, isMessageBox);
-    if (box == nullptr) return std::nullopt;
-    DialogTexts texts = ViewerProcess::messageBoxTexts(box);
-    if (owner != nullptr) *owner = GetWindow(box, GW_OWNER);
-    ViewerProcess::press(box, IDOK);
-    waitUntilGone(box);
-    return texts;
-}
-
-// ---- Switch runs (no main window) ----
-
-struct SwitchRun {
-    bool ended = false;
-    std::optional<std::string> message;
-};
-
-// Runs "<switch> <document>" to its end, answering the one message box it may show.
-SwitchRun runSwitch(const std::string& viewer, const std::string& arguments,
-                    const std::string& folder, Findings& f) {
-    SwitchRun run;
-    ViewerProcess process;
-    if (!process.start(viewer, arguments, folder)) {
-        f.add("cannot start \"" + arguments + "\"");
-        return run;
-    }
-    HWND window = process.waitForDialog(stepTimeoutMs());
-    if (window != nullptr) {
-        if (isMessageBox(window)) {
-            run.message = ViewerProcess::messageBoxTexts(window).text;
-            ViewerProcess::press(window, IDOK);
-        } else {
-            f.add("\"" + arguments + "\" showed the window \"" + ViewerProcess::windowText(window) +
-                  "\"");
-            ViewerProcess::press(window, IDCANCEL);
-        }
-    }
-    run.ended = process.waitForEnd(stepTimeoutMs());
-    if (!run.ended) f.add("\"" + arguments + "\" did not end");
-    return run;
-}
-
-std::string upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string tempDirectory() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetTempPathA(MAX_PATH, path);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+    return isDialogTitled(window, "Send Fax");
 }
 
 // The names of the temporary packages ("~D*.exe") in the temporary directory.
 std::vector<std::string> temporaryPackages() {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry = {};
-    HANDLE search = FindFirstFileA((tempDirectory() + "~D*.exe").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-        names.push_back(entry.cFileName);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (const std::string& item : items) out += (out.empty() ? "" : " | ") + item;
-    return out;
+    return filesMatching(tempDirectory(), "~D*.exe");
 }
 
 // The logon every operation starts with: no parent, flags MAPI_LOGON_UI |
@@ -437,8 +330,8 @@ std::string mailsAViewerPackage(const std::string& viewer) {
         Findings o;
         recording.clear();
         recording.answer(77, outcome.sendResult);
-        SwitchRun run = runSwitch(viewer, "/E " + document, folder.path(), o);
-        o.expectText("message", run.message.value_or("(none)"), outcome.message.value_or("(none)"));
+        ViewerRun run = runToEnd(viewer, "/E " + document, folder.path(), o);
+        o.expectText("message", messageText(run), outcome.message.value_or("(none)"));
         std::vector<Call> calls = recording.calls();
         o.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
         if (calls.size() == 3) {
@@ -451,9 +344,9 @@ std::string mailsAViewerPackage(const std::string& viewer) {
             std::string path = field(send, "file.0.pathName");
             std::string name = path.substr(path.find_last_of('\\') + 1);
             o.expectTrue("package \"" + path + "\" is not a ~D*.exe in the temporary directory",
-                         upper(path).rfind(upper(tempDirectory()), 0) == 0 &&
-                             upper(name).rfind("~D", 0) == 0 && name.size() > 6 &&
-                             upper(name.substr(name.size() - 4)) == ".EXE");
+                         lowerCase(path).rfind(lowerCase(tempDirectory()), 0) == 0 &&
+                             lowerCase(name).rfind("~d", 0) == 0 && name.size() > 6 &&
+                             lowerCase(name.substr(name.size() - 4)) == ".exe");
             o.expectTrue("the package " + path + " is still there", !normalFileExists(path));
             StoredMarks sent = readStoredMarks(recording.copyPath(send, 0), true);
             o.expectTrue("the attachment is no viewer package (no document base)", sent.base > 0);
@@ -463,8 +356,7 @@ std::string mailsAViewerPackage(const std::string& viewer) {
         expectMarks(o, "the document afterwards", readStoredMarks(document, false), 0, 0);
         o.expectText("temporary packages afterwards", joined(temporaryPackages()),
                      joined(packagesBefore));
-        if (!o.empty())
-            f.add("send answering " + std::to_string(outcome.sendResult) + ": " + o.text());
+        f.addRow("send answering " + std::to_string(outcome.sendResult), o);
     }
     return f.text();
 }
@@ -479,22 +371,19 @@ std::string logonWithoutSession(const std::string& viewer) {
         return "cannot write the document";
     std::vector<std::string> packagesBefore = temporaryPackages();
     recording.answer(0, 0);
-    SwitchRun run = runSwitch(viewer, "/E " + folder.file("plain.zuv"), folder.path(), f);
-    f.expectText("message", run.message.value_or("(none)"), "Unable to obtain mapi session handle");
+    ViewerRun run = runToEnd(viewer, "/E " + folder.file("plain.zuv"), folder.path(), f);
+    f.expectText("message", messageText(run), "Unable to obtain mapi session handle");
     f.expectText("calls", recording.sequence(), "MAPILogon");
     f.expectText("temporary packages afterwards", joined(temporaryPackages()),
                  joined(packagesBefore));
 
-    // Faxing stops the same way.
+    // Faxing stops the same way, before any dialog.
     TempFolder faxFolder;
-    FaxOptions fax;
-    fax.recipients = "Ann@555";
-    if (!faxFolder.write("fax.zuv", mailDocumentBytes({0, 0}, {}, fax)))
+    if (!faxFolder.write("fax.zuv", mailDocumentBytes({0, 0}, {}, sampleFaxOptions())))
         return "cannot write the fax document";
     recording.clear();
-    run = runSwitch(viewer, "/F " + faxFolder.file("fax.zuv"), faxFolder.path(), f);
-    f.expectText("fax message", run.message.value_or("(none)"),
-                 "Unable to obtain mapi session handle");
+    run = runToEnd(viewer, "/F " + faxFolder.file("fax.zuv"), faxFolder.path(), f);
+    f.expectText("fax message", messageText(run), "Unable to obtain mapi session handle");
     f.expectText("fax calls", recording.sequence(), "MAPILogon");
     return f.text();
 }
@@ -526,18 +415,12 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
     if (!driver.start(viewer, document, folder.path(), error)) return error;
     // Posted, as a menu choice comes; the command is over once the provider
     // has the logoff and the document its own marks back.
-    PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(kMailCommand, 0), 0);
+    PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(IDM_EMAIL, 0), 0);
     if (!recording.waitForCalls(3)) f.add("E-Mail made fewer than three calls");
-    DWORD started = GetTickCount();
-    for (;;) {
-        StoredMarks marks = readStoredMarks(document, false);
-        if (marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1) break;
-        if (GetTickCount() - started >= stepTimeoutMs()) break;
-        Sleep(kPollMs);
-    }
+    pollUntil([&] { return hasMarks(readStoredMarks(document, false), 0, 1); });
     DWORD_PTR answered = 0;
     SendMessageTimeoutA(driver.window(), WM_NULL, 0, 0, SMTO_NORMAL, stepTimeoutMs(), &answered);
-    if (HWND box = findProcessWindow(driver.process(), isMessageBox))
+    if (HWND box = findProcessWindow(driver.process(), ViewerProcess::isMessageBox))
         f.add("E-Mail showed \"" + visible(ViewerProcess::messageBoxTexts(box).text) + "\"");
     std::vector<Call> calls = recording.calls();
     f.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
@@ -549,7 +432,8 @@ std::string mailsTheDocumentFile(const std::string& viewer) {
         f.expectText("subject", field(send, "subject"), "Quarterly report");
         expectRecipients(f, send, {{"Ann Lee", "ann@example.com"}, {"Bob Roe", ""}});
         expectOneAttachment(f, send, kTitle + ".zuv", "Here it is.");
-        f.expectText("attached path", upper(field(send, "file.0.pathName")), upper(document));
+        f.expectText("attached path", lowerCase(field(send, "file.0.pathName")),
+                     lowerCase(document));
         expectMarks(f, "the recipient's copy", readStoredMarks(recording.copyPath(send, 0), false),
                     1, 0);
         expectLogoff(f, calls[2], "4242");
@@ -581,8 +465,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
     std::vector<uint8_t> before = readWholeFile(document);
 
     recording.answer(91, 0);
-    SwitchRun run = runSwitch(viewer, "/F " + document, folder.path(), f);
-    if (run.message) f.add("/F showed \"" + *run.message + "\"");
+    ViewerRun run = runToEnd(viewer, "/F " + document, folder.path(), f);
+    if (run.message) f.add("/F showed \"" + run.message->text + "\"");
     std::vector<Call> calls = recording.calls();
     f.expectText("calls", recording.sequence(), "MAPILogon MAPISendMail MAPILogoff");
     if (calls.size() == 3) {
@@ -592,7 +476,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
         f.expectText("subject", field(send, "subject"), "Fax subject");
         expectRecipients(f, send, {{"FAX:Ann@555", "FAX:Ann@555"}, {"fax:Bob@7", "fax:Bob@7"}});
         expectOneAttachment(f, send, kTitle + ".zuv", "Fax note");
-        f.expectText("attached path", upper(field(send, "file.0.pathName")), upper(document));
+        f.expectText("attached path", lowerCase(field(send, "file.0.pathName")),
+                     lowerCase(document));
         f.expectTrue("the attached file differs from the document",
                      readWholeFile(recording.copyPath(send, 0)) == before);
         expectLogoff(f, calls[2], "91");
@@ -601,8 +486,8 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
 
     recording.clear();
     recording.answer(91, 3);
-    run = runSwitch(viewer, "/F " + document, folder.path(), f);
-    f.expectText("failure message", run.message.value_or("(none)"),
+    run = runToEnd(viewer, "/F " + document, folder.path(), f);
+    f.expectText("failure message", messageText(run),
                  "Unable to fax document. Mapi failure error = 3");
     f.expectText("calls after a failure", recording.sequence(),
                  "MAPILogon MAPISendMail MAPILogoff");
@@ -613,7 +498,7 @@ std::string faxesWithoutTheDialog(const std::string& viewer) {
 // hands across processes.
 std::vector<std::string> listEntries(HWND dialog) {
     std::vector<std::string> entries;
-    HWND list = GetDlgItem(dialog, kFaxList);
+    HWND list = GetDlgItem(dialog, IDC_FAX_LIST);
     LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         wchar_t wide[512] = {};
@@ -636,12 +521,7 @@ HWND focusOf(HWND dialog) {
 
 bool waitForFocus(HWND dialog, int controlId) {
     HWND control = GetDlgItem(dialog, controlId);
-    DWORD started = GetTickCount();
-    while (focusOf(dialog) != control) {
-        if (GetTickCount() - started >= stepTimeoutMs()) return false;
-        Sleep(kPollMs);
-    }
-    return true;
+    return pollUntil([&] { return focusOf(dialog) == control; });
 }
 
 // A press that shows no message box: sent, so it has been handled when this
@@ -675,7 +555,7 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     ViewerProcess& process = driver.process();
     HWND main = driver.window();
     auto openDialog = [&](const std::string& what) -> HWND {
-        PostMessageA(main, WM_COMMAND, MAKEWPARAM(kFaxCommand, 0), 0);
+        PostMessageA(main, WM_COMMAND, MAKEWPARAM(IDM_FAX, 0), 0);
         HWND dialog = waitForProcessWindow(process, isFaxDialog);
         if (dialog == nullptr) {
             f.add(what + ": no \"Send Fax\" dialog");
@@ -689,11 +569,11 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     // 1: Cancel logs off without sending.
     if (HWND dialog = openDialog("first Fax")) {
         f.expectText("listed entries", joined(listEntries(dialog)), storedList);
-        f.expectText("subject field", ViewerProcess::controlText(dialog, kFaxSubject),
+        f.expectText("subject field", ViewerProcess::controlText(dialog, IDC_FAX_SUBJECT),
                      "Stored subject");
-        f.expectText("note field", ViewerProcess::controlText(dialog, kFaxNote), "Stored note");
-        f.expectText("name field", ViewerProcess::controlText(dialog, kFaxName), "");
-        ViewerProcess::press(dialog, kFaxCancel);
+        f.expectText("note field", ViewerProcess::controlText(dialog, IDC_FAX_NOTE), "Stored note");
+        f.expectText("name field", ViewerProcess::controlText(dialog, IDC_FAX_NAME), "");
+        ViewerProcess::press(dialog, IDC_FAX_CANCEL);
         if (!waitUntilGone(dialog)) f.add("Cancel left the dialog open");
         if (!recording.waitForCalls(2)) f.add("no logoff after Cancel");
         f.expectText("calls after Cancel", recording.sequence(), "MAPILogon MAPILogoff");
@@ -703,7 +583,7 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     recording.clear();
     if (HWND dialog = openDialog("second Fax")) {
         f.expectText("listed entries again", joined(listEntries(dialog)), storedList);
-        ViewerProcess::press(dialog, kFaxSend);
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         if (!waitUntilGone(dialog)) f.add("Send Fax left the dialog open");
         if (!recording.waitForCalls(3)) f.add("no send and logoff after Send Fax");
         std::vector<Call> calls = recording.calls();
@@ -725,37 +605,38 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     recording.clear();
     if (HWND dialog = openDialog("third Fax")) {
         HWND owner = nullptr;
-        SetDlgItemTextA(dialog, kFaxName, "Dora");
-        SetDlgItemTextA(dialog, kFaxNumber, "   ");
-        ViewerProcess::press(dialog, kFaxAdd);
+        SetDlgItemTextA(dialog, IDC_FAX_NAME, "Dora");
+        SetDlgItemTextA(dialog, IDC_FAX_NUMBER, "   ");
+        ViewerProcess::press(dialog, IDC_FAX_ADD);
         std::optional<DialogTexts> box = answerMessageBox(process, &owner);
         f.expectText("Add with only a name", box ? box->text : "(none)",
                      "You must provide both a name and a fax number");
         if (box && owner != dialog) f.add("the Add message is not owned by the fax dialog");
-        if (!waitForFocus(dialog, kFaxNumber)) f.add("the focus is not in the number field");
+        if (!waitForFocus(dialog, IDC_FAX_NUMBER)) f.add("the focus is not in the number field");
 
         for (int i = 0; i < 3; ++i) {
-            SendDlgItemMessageW(dialog, kFaxList, LB_SETCURSEL, 0, 0);
-            if (!pressAndWait(dialog, kFaxRemove)) f.add("Remove was not handled");
+            SendDlgItemMessageW(dialog, IDC_FAX_LIST, LB_SETCURSEL, 0, 0);
+            if (!pressAndWait(dialog, IDC_FAX_REMOVE)) f.add("Remove was not handled");
         }
         f.expectText("entries after removing all", joined(listEntries(dialog)), "");
-        ViewerProcess::press(dialog, kFaxSend);
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         box = answerMessageBox(process);
         f.expectText("Send with an empty list", box ? box->text : "(none)",
                      "You must provide at least one fax recipient in order to continue.");
-        if (!waitForFocus(dialog, kFaxName)) f.add("the focus is not in the name field");
+        if (!waitForFocus(dialog, IDC_FAX_NAME)) f.add("the focus is not in the name field");
         // Handled by now: a dialog that was ended is gone once it answers no more.
         DWORD_PTR answered = 0;
         SendMessageTimeoutA(dialog, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, stepTimeoutMs(), &answered);
         f.expectTrue("the dialog closed after the empty-list message",
                      IsWindowVisible(dialog) != 0);
 
-        SetDlgItemTextA(dialog, kFaxNumber, " 0123 ");
-        if (!pressAndWait(dialog, kFaxAdd)) f.add("Add was not handled");
+        SetDlgItemTextA(dialog, IDC_FAX_NUMBER, " 0123 ");
+        if (!pressAndWait(dialog, IDC_FAX_ADD)) f.add("Add was not handled");
         f.expectText("entries after Add", joined(listEntries(dialog)), "Dora@0123");
-        f.expectText("name field after Add", ViewerProcess::controlText(dialog, kFaxName), "Dora");
-        SetDlgItemTextA(dialog, kFaxSubject, "New subject");
-        ViewerProcess::press(dialog, kFaxSend);
+        f.expectText("name field after Add", ViewerProcess::controlText(dialog, IDC_FAX_NAME),
+                     "Dora");
+        SetDlgItemTextA(dialog, IDC_FAX_SUBJECT, "New subject");
+        ViewerProcess::press(dialog, IDC_FAX_SEND);
         if (!waitUntilGone(dialog)) f.add("Send Fax left the dialog open");
         if (!recording.waitForCalls(3)) f.add("no send and logoff after the new list");
         std::vector<Call> calls = recording.calls();

@@ -9,7 +9,8 @@ set_target_properties(zuvo_recording_mapi PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/mapi_recorder)
 
 add_executable(zuvo_mail_e2e mail_e2e.cpp main_window_driver.cpp)
-target_link_libraries(zuvo_mail_e2e PRIVATE zuvo_wine_test_support zuvo_format zuvo_page_images)
+target_link_libraries(zuvo_mail_e2e PRIVATE
+    zuvo_wine_test_support zuvo_format zuvo_page_images zuvo_samples)
 add_dependencies(zuvo_mail_e2e zuvo window_probe zuvo_recording_mapi)
 
 # Every case runs in one driver process and prints PASS or FAIL with its name;

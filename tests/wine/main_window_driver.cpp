@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "render/win32/gdi_handles.h"
+#include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/window_probe.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
@@ -184,14 +186,6 @@ struct MappedView {
     void* address;
 };
 
-std::string ownFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string name(path, length);
-    size_t slash = name.find_last_of("\\/");
-    return slash == std::string::npos ? std::string(".") : name.substr(0, slash);
-}
-
 bool isGray(uint8_t b, uint8_t g, uint8_t r) {
     int high = std::max({b, g, r});
     int low = std::min({b, g, r});
@@ -293,7 +287,7 @@ MainWindowDriver::~MainWindowDriver() {
 }
 
 bool MainWindowDriver::hookProbe(std::string& error) {
-    std::string dll = ownFolder() + "\\" + kProbeDllName;
+    std::string dll = programFolder() + "\\" + kProbeDllName;
     probe_ = LoadLibraryA(dll.c_str());
     if (probe_ == nullptr) {
         error = "cannot load " + dll + " (error " + std::to_string(GetLastError()) + ")";
@@ -360,19 +354,19 @@ bool MainWindowDriver::send(HWND target, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 HWND MainWindowDriver::box(int id) const {
-    HWND toolbar = GetDlgItem(window_, kToolbarId);
+    HWND toolbar = GetDlgItem(window_, IDC_TOOLBAR);
     HWND found = toolbar != nullptr ? GetDlgItem(toolbar, id) : nullptr;
     return found != nullptr ? found : GetDlgItem(window_, id);
 }
 
 bool MainWindowDriver::command(int id) {
     // A toolbar button's command comes from the toolbar, a menu's from no window.
-    HWND from = id >= 751 ? GetDlgItem(window_, kToolbarId) : nullptr;
+    HWND from = id >= IDT_CLOSE ? GetDlgItem(window_, IDC_TOOLBAR) : nullptr;
     return send(window_, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(from));
 }
 
 bool MainWindowDriver::typeZoom(const std::string& text) {
-    HWND zoom = box(kZoomBoxId);
+    HWND zoom = box(IDC_ZOOM_BOX);
     HWND field = zoom != nullptr ? FindWindowExA(zoom, nullptr, "Edit", nullptr) : nullptr;
     if (field == nullptr) return false;
     // Keys typed over the whole text, as a person does: the box then drops
@@ -381,21 +375,21 @@ bool MainWindowDriver::typeZoom(const std::string& text) {
     for (char c : text) {
         if (!send(field, WM_CHAR, static_cast<unsigned char>(c), 1)) return false;
     }
-    return send(window_, WM_COMMAND, MAKEWPARAM(kZoomBoxId, CBN_KILLFOCUS),
+    return send(window_, WM_COMMAND, MAKEWPARAM(IDC_ZOOM_BOX, CBN_KILLFOCUS),
                 reinterpret_cast<LPARAM>(zoom));
 }
 
 bool MainWindowDriver::chooseZoom(int entry) {
-    HWND zoom = box(kZoomBoxId);
+    HWND zoom = box(IDC_ZOOM_BOX);
     return send(zoom, CB_SETCURSEL, static_cast<WPARAM>(entry), 0) &&
-           send(window_, WM_COMMAND, MAKEWPARAM(kZoomBoxId, CBN_SELCHANGE),
+           send(window_, WM_COMMAND, MAKEWPARAM(IDC_ZOOM_BOX, CBN_SELCHANGE),
                 reinterpret_cast<LPARAM>(zoom));
 }
 
 bool MainWindowDriver::chooseIndex(int entry) {
-    HWND index = box(kIndexBoxId);
+    HWND index = box(IDC_INDEX_BOX);
     return send(index, CB_SETCURSEL, static_cast<WPARAM>(entry), 0) &&
-           send(window_, WM_COMMAND, MAKEWPARAM(kIndexBoxId, CBN_SELCHANGE),
+           send(window_, WM_COMMAND, MAKEWPARAM(IDC_INDEX_BOX, CBN_SELCHANGE),
                 reinterpret_cast<LPARAM>(index));
 }
 
@@ -409,7 +403,7 @@ bool MainWindowDriver::click(bool left, POINT p) {
 
 bool MainWindowDriver::scroll(int barId, int request, int position) {
     HWND bar = GetDlgItem(window_, barId);
-    UINT message = barId == kVerticalBarId ? WM_VSCROLL : WM_HSCROLL;
+    UINT message = barId == IDC_VERTICAL_BAR ? WM_VSCROLL : WM_HSCROLL;
     return bar != nullptr &&
            send(window_, message, MAKEWPARAM(request, position), reinterpret_cast<LPARAM>(bar));
 }

@@ -13,14 +13,9 @@
 
 #include "render/win32/dib_page.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
-
-constexpr int kZoomBoxId = 107;
-constexpr int kIndexBoxId = 113;
-constexpr int kToolbarId = 112;
-constexpr int kVerticalBarId = 109;
-constexpr int kHorizontalBarId = 110;
 
 struct MenuItem {
     UINT id = 0;
@@ -117,7 +112,7 @@ class MainWindowDriver {
 
     bool snapshot(WindowSnapshot& out, std::string& error);
 
-    // A menu (701..710) or toolbar (751..760) command, handled when this returns.
+    // A menu (IDM_*) or toolbar (IDT_*) command, handled when this returns.
     bool command(int id);
     // Text typed into the zoom box, then the box left.
     bool typeZoom(const std::string& text);
@@ -132,7 +127,9 @@ class MainWindowDriver {
     bool repaint();
 
     // Close command; true when the viewer then ended with exit code 0.
-    bool close(std::string& error) { return closeWith(WM_COMMAND, MAKEWPARAM(702, 0), error); }
+    bool close(std::string& error) {
+        return closeWith(WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0), error);
+    }
     // Posts the message that should close the window (the close command, the
     // system menu's Close); true when the viewer then ended with exit code 0.
     bool closeWith(UINT message, WPARAM wParam, std::string& error);

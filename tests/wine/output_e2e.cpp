@@ -16,13 +16,16 @@
 
 #include "format/document_reader.h"
 #include "format/document_writer.h"
-#include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/class_registry.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/file_names.h"
 #include "tests/wine/main_window_driver.h"
+#include "tests/wine/packaged_document.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
-#include "win32/process_windows.h"
+#include "tests/wine/viewer_runs.h"
+#include "viewer/viewer_ids.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -39,67 +42,8 @@ const std::string kTitle = "Output test";
 constexpr int kFileNameBox = 0x47C;
 constexpr int kFileNameEdit = 0x480;
 constexpr int kFileTypeBox = 0x470;
-constexpr int kMessageTextId = 0xFFFF;
-constexpr int kPageAreaId = 108;
-constexpr DWORD kPollMs = 50;
 
 // ---- The registry, as the shell would read it ----
-
-void removeClassKey(const std::string& path) {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, path.c_str());
-    RegDeleteKeyA(HKEY_CLASSES_ROOT, path.c_str());
-}
-
-void clearRegistration() {
-    removeClassKey(".zuv");
-    removeClassKey(kTypeName);
-}
-
-// Every case starts and ends with no registration: viewers started by any
-// case register silently.
-class CleanRegistration {
-  public:
-    CleanRegistration() { clearRegistration(); }
-    ~CleanRegistration() { clearRegistration(); }
-    CleanRegistration(const CleanRegistration&) = delete;
-    CleanRegistration& operator=(const CleanRegistration&) = delete;
-};
-
-// The default value of a key under the classes root; nothing when the key
-// or its value is absent.
-std::optional<std::string> classDefault(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    char buffer[1024] = {};
-    DWORD size = sizeof buffer - 1;
-    DWORD type = 0;
-    LONG status =
-        RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS || type != REG_SZ) return std::nullopt;
-    return std::string(buffer);
-}
-
-bool classKeyExists(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
-
-bool setClassDefault(const std::string& path, const std::string& text) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
-        return false;
-    LONG status =
-        RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                       static_cast<DWORD>(text.size() + 1));
-    RegCloseKey(key);
-    return status == ERROR_SUCCESS;
-}
 
 std::string shown(const std::optional<std::string>& value) {
     return value ? *value : "(absent)";
@@ -117,65 +61,10 @@ void expectRegisteredFor(Findings& f, const std::string& program) {
     expectClassDefault(f, kPrintCommandKey, "\"" + program + "\" -PA %1");
 }
 
-// ---- Windows of the viewer's process ----
-
-std::string classOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-bool isMessageBox(HWND window) {
-    return classOf(window) == "#32770" && GetDlgItem(window, kMessageTextId) != nullptr &&
-           GetDlgItem(window, kPageAreaId) == nullptr;
-}
-
-HWND findProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return zuvo::findProcessWindow(process.id(), accept);
-}
-
-HWND waitForProcessWindow(ViewerProcess& process, const std::function<bool(HWND)>& accept) {
-    return process.waitForWindow(accept, stepTimeoutMs());
-}
-
-bool waitUntilGone(HWND window) {
-    return ViewerProcess::waitUntilGone(window, stepTimeoutMs());
-}
-
-// Runs the viewer to its end and answers the one message box it may show.
-struct RunResult {
-    bool ended = false;
-    std::optional<DialogTexts> message;
-};
-
-RunResult runToEnd(const std::string& program, const std::string& arguments,
-                   const std::string& folder, Findings& f) {
-    RunResult result;
-    ViewerProcess process;
-    std::string what = "\"" + program + "\" " + arguments;
-    if (!process.start(program, arguments, folder)) {
-        f.add("cannot start " + what);
-        return result;
-    }
-    HWND dialog = process.waitForDialog(stepTimeoutMs());
-    if (dialog != nullptr) {
-        if (isMessageBox(dialog)) {
-            result.message = ViewerProcess::messageBoxTexts(dialog);
-            ViewerProcess::press(dialog, IDOK);
-        } else {
-            f.add(what + " showed the window \"" + ViewerProcess::windowText(dialog) + "\"");
-            ViewerProcess::press(dialog, IDCANCEL);
-        }
-    }
-    result.ended = process.waitForEnd(stepTimeoutMs());
-    if (!result.ended) f.add(what + " did not end");
-    return result;
-}
-
 // A run that should end showing exactly this message with the default caption.
 void expectMessageRun(Findings& f, const std::string& program, const std::string& arguments,
                       const std::string& folder, const std::string& message) {
-    RunResult run = runToEnd(program, arguments, folder, f);
+    ViewerRun run = runToEnd(program, arguments, folder, f);
     std::string what = "\"" + arguments + "\"";
     if (!run.message) {
         f.add(what + " showed no message");
@@ -187,7 +76,7 @@ void expectMessageRun(Findings& f, const std::string& program, const std::string
 
 void expectSilentRun(Findings& f, const std::string& program, const std::string& arguments,
                      const std::string& folder) {
-    RunResult run = runToEnd(program, arguments, folder, f);
+    ViewerRun run = runToEnd(program, arguments, folder, f);
     if (run.message) f.add("\"" + arguments + "\" showed \"" + visible(run.message->text) + "\"");
 }
 
@@ -213,26 +102,12 @@ void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, 
     expectStoredMarks(f, what, seen, kTitle, 2, savedCopy, deleteOnClose);
 }
 
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The folder's file names, lower case, sorted, as one text.
 std::string folderListing(const std::string& folder) {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry = {};
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return "(unreadable)";
-    do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.push_back(lowered(entry.cFileName));
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
+    std::vector<std::string> names = filesMatching(folder + "\\", "*");
+    for (std::string& name : names) name = lowerCase(name);
     std::sort(names.begin(), names.end());
-    std::string out;
-    for (const std::string& name : names) out += (out.empty() ? "" : " ") + name;
-    return out;
+    return joined(names, " ");
 }
 
 // Started with its main window up and taking messages. In a fresh prefix the
@@ -254,11 +129,11 @@ bool startViewer(MainWindowDriver& driver, const std::string& program, const std
 // ---- Saving through the viewer's dialog ----
 
 void expectNoOutputCommands(Findings& f, const WindowSnapshot& s, const std::string& what) {
-    f.expectTrue(what + ": no Print in the menu", s.menuItem(701) != nullptr);
-    for (UINT id : {708u, 709u, 710u}) {
+    f.expectTrue(what + ": no Print in the menu", s.menuItem(IDM_PRINT) != nullptr);
+    for (UINT id : {IDM_EMAIL, IDM_FAX, IDM_SAVE}) {
         if (s.menuItem(id) != nullptr) f.add(what + ": menu offers " + std::to_string(id));
     }
-    for (int id : {758, 759, 760}) {
+    for (int id : {IDT_EMAIL, IDT_FAX, IDT_SAVE}) {
         if (s.button(id) != nullptr) f.add(what + ": toolbar offers " + std::to_string(id));
     }
 }
@@ -279,7 +154,7 @@ class SavingViewer {
     }
     MainWindowDriver& driver() { return driver_; }
 
-    // The save command (menu 710 or toolbar 760), the dialog answered with
+    // The save command (menu or toolbar), the dialog answered with
     // name, or cancelled when name is empty. Returns the message box the
     // viewer then shows, if any, pressing its OK; false when the dialog did
     // not come or go.
@@ -287,11 +162,10 @@ class SavingViewer {
         std::string what = "save " + std::to_string(commandId) + " as \"" + name + "\"";
         HWND main = driver_.window();
         // Posted: the command only returns once the dialog is closed.
-        HWND from = commandId >= 751 ? GetDlgItem(main, kToolbarId) : nullptr;
+        HWND from = commandId >= IDT_CLOSE ? GetDlgItem(main, IDC_TOOLBAR) : nullptr;
         PostMessageA(main, WM_COMMAND, MAKEWPARAM(commandId, 0), reinterpret_cast<LPARAM>(from));
-        HWND dialog = waitForProcessWindow(driver_.process(), [](HWND w) {
-            return classOf(w) == "#32770" && ViewerProcess::windowText(w) == "Save File";
-        });
+        HWND dialog = waitForProcessWindow(driver_.process(),
+                                           [](HWND w) { return isDialogTitled(w, "Save File"); });
         if (dialog == nullptr) {
             f_.add(what + ": no \"Save File\" dialog");
             return false;
@@ -325,7 +199,7 @@ class SavingViewer {
     }
 
     // Any message box the viewer shows now.
-    HWND messageBox() { return findProcessWindow(driver_.process(), isMessageBox); }
+    HWND messageBox() { return findProcessWindow(driver_.process(), ViewerProcess::isMessageBox); }
 
   private:
     void checkDialog(HWND dialog, const std::string& what) {
@@ -354,27 +228,19 @@ class SavingViewer {
         f_.expectNumber(what + ": chosen file type", SendMessageA(types, CB_GETCURSEL, 0, 0), 0);
     }
 
-    bool marksRestored() {
-        StoredMarks marks = readStoredMarks(document_, false);
-        return marks.valid && marks.savedCopy == 0 && marks.deleteOnClose == 1;
-    }
+    bool marksRestored() { return hasMarks(readStoredMarks(document_, false), 0, 1); }
 
     // The save is over when the open document has its own marks back, the
     // last thing it does; a message box comes before that and holds it up
     // until it is answered, so polling for either misses neither.
     HWND waitForMessageBoxOrRestoredMarks() {
-        DWORD started = GetTickCount();
-        for (;;) {
-            HWND box = messageBox();
-            if (box != nullptr || marksRestored()) return box;
-            if (GetTickCount() - started >= stepTimeoutMs()) return nullptr;
-            Sleep(kPollMs);
-        }
+        HWND box = nullptr;
+        pollUntil([&] { return (box = messageBox()) != nullptr || marksRestored(); });
+        return box;
     }
 
     void waitForRestoredMarks() {
-        DWORD started = GetTickCount();
-        while (!marksRestored() && GetTickCount() - started < stepTimeoutMs()) Sleep(kPollMs);
+        pollUntil([&] { return marksRestored(); });
     }
 
     const TempFolder& folder_;
@@ -407,7 +273,7 @@ void expectOpensWithoutOutput(Findings& f, const std::string& program, const std
 
 std::string savingThroughTheDialog(const std::string& viewer) {
     Findings f;
-    CleanRegistration registry;
+    RegistrationRemoved registry;
     TempFolder folder;
     if (!folder.created() || !folder.write("document.zuv", outputDocument()))
         return "cannot write the document";
@@ -420,18 +286,18 @@ std::string savingThroughTheDialog(const std::string& viewer) {
         WindowSnapshot s;
         std::string error;
         if (!original.driver().snapshot(s, error)) return "snapshot: " + error;
-        if (s.menuItem(710) == nullptr || s.button(760) == nullptr)
+        if (s.menuItem(IDM_SAVE) == nullptr || s.button(IDT_SAVE) == nullptr)
             return "the original offers no Save; nothing to test";
 
         std::optional<DialogTexts> message;
         // Bare names: the dialog starts in the viewer's current directory.
-        if (original.save(710, "Copy.ZuV", message) && message)
+        if (original.save(IDM_SAVE, "Copy.ZuV", message) && message)
             f.add("saving Copy.ZuV showed \"" + visible(message->text) + "\"");
         message.reset();
-        if (original.save(760, "Viewer.eXe", message) && message)
+        if (original.save(IDT_SAVE, "Viewer.eXe", message) && message)
             f.add("saving Viewer.eXe showed \"" + visible(message->text) + "\"");
         message.reset();
-        if (original.save(710, "report.pdf", message)) {
+        if (original.save(IDM_SAVE, "report.pdf", message)) {
             if (!message) {
                 f.add("report.pdf gave no message");
             } else {
@@ -442,7 +308,7 @@ std::string savingThroughTheDialog(const std::string& viewer) {
             }
         }
         message.reset();
-        if (original.save(760, "", message) && message)
+        if (original.save(IDT_SAVE, "", message) && message)
             f.add("cancelling showed \"" + visible(message->text) + "\"");
         if (original.messageBox() != nullptr) f.add("a message box is still open");
 
@@ -478,7 +344,7 @@ std::string report(const std::string& program, const std::string& print) {
 
 std::string installFromAFolderWithSpaces(const std::string& viewer) {
     Findings f;
-    CleanRegistration registry;
+    RegistrationRemoved registry;
     TempFolder folder;
     std::string program = copyViewerInto(viewer, folder.file("zuvo viewer dir"));
     if (program.empty()) return "cannot copy the viewer";
@@ -499,7 +365,7 @@ std::string installFromAFolderWithSpaces(const std::string& viewer) {
 
 std::string switchMessages(const std::string& viewer) {
     Findings f;
-    CleanRegistration registry;
+    RegistrationRemoved registry;
     TempFolder folder;
     if (!setClassDefault(".zuv", "   ")) return "cannot set .zuv";
 
@@ -531,7 +397,7 @@ void startAndClose(Findings& f, const std::string& program, const std::string& a
 
 std::string plainStartRegistersSilently(const std::string& viewer) {
     Findings f;
-    CleanRegistration registry;
+    RegistrationRemoved registry;
     TempFolder folder;
     std::vector<uint8_t> bytes = outputDocument();
     if (!folder.write("first.zuv", bytes) || !folder.write("second.zuv", bytes))
@@ -550,13 +416,10 @@ std::string plainStartRegistersSilently(const std::string& viewer) {
 
 std::string packageNeverRegisters(const std::string& viewer) {
     Findings f;
-    CleanRegistration registry;
+    RegistrationRemoved registry;
     TempFolder folder;
-    if (!folder.write("inside.zuv", outputDocument())) return "cannot write the document";
-    Win32FileAccess files;
-    std::string package = folder.file("package.exe");
-    if (writeViewerPackage(files, folder.file("inside.zuv"), viewer, package) != kPackageWritten)
-        return "cannot write the package";
+    const std::string package = writePackagedDocument(folder, viewer, outputDocument());
+    if (package.empty()) return "cannot write the package";
 
     startAndClose(f, package, "", folder.path(), "package");
     f.expectText("HKCR\\.zuv after the package ran", shown(classDefault(".zuv")), "(absent)");

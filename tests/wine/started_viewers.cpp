@@ -4,12 +4,13 @@
 
 #include <algorithm>
 
+#include "tests/wine/file_names.h"
 #include "tests/wine/viewer_controls.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
 
-constexpr char kViewerProgram[] = "zuvo.exe";
 constexpr int kPageRangeRadio = 0x420;
 constexpr DWORD kEndMs = 5000;
 
@@ -56,21 +57,8 @@ HWND findWindowOfProcesses(const std::vector<DWORD>& owners, bool (*accept)(HWND
     return search.found;
 }
 
-std::string tempDirectory() {
-    char path[MAX_PATH + 1] = {};
-    DWORD length = GetTempPathA(sizeof path, path);
-    return length > 0 && length < sizeof path ? std::string(path, length) : std::string();
-}
-
 std::vector<std::string> tempDocuments() {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA found = {};
-    UniqueFindHandle search(FindFirstFileA((tempDirectory() + "zuv*.zuv").c_str(), &found));
-    if (!search) return names;
-    do {
-        names.push_back(found.cFileName);
-    } while (FindNextFileA(search.get(), &found));
-    return names;
+    return filesMatching(tempDirectory(), "zuv*.zuv");
 }
 
 std::vector<std::string> addedTempDocuments(const std::vector<std::string>& before) {
@@ -80,6 +68,15 @@ std::vector<std::string> addedTempDocuments(const std::vector<std::string>& befo
             added.push_back(tempDirectory() + name);
     }
     return added;
+}
+
+std::string newTempDocument(const std::vector<std::string>& before, Findings& findings) {
+    const std::vector<std::string> added = addedTempDocuments(before);
+    if (added.size() != 1) {
+        findings.add(std::to_string(added.size()) + " new documents in the temporary folder");
+        return {};
+    }
+    return added.front();
 }
 
 ViewerWatch::ViewerWatch() : before_(viewerProcessIds()) {}
@@ -102,7 +99,7 @@ std::vector<DWORD> ViewerWatch::started() const {
 }
 
 bool isViewerMainWindow(HWND window) {
-    return GetDlgItem(window, kPageAreaId) != nullptr;
+    return GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 bool isPrintDialog(HWND window) {
@@ -128,6 +125,22 @@ bool waitForStartedViewerWindow(const ViewerWatch& watch, bool (*accept)(HWND),
 bool waitForProcessEnd(HANDLE process, DWORD timeoutMs) {
     return pumpUntil([&] { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }, timeoutMs,
                      process);
+}
+
+void expectCleanExit(HANDLE process, Findings& findings) {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process, &code);
+    findings.expectNumber("viewer exit code", code, 0);
+}
+
+bool closeStartedViewer(const StartedViewer& viewer, Findings& findings) {
+    postCommand(viewer.window, IDM_CLOSE);
+    if (!waitForProcessEnd(viewer.process.get(), stepTimeoutMs())) {
+        findings.add("viewer did not end after Close");
+        return false;
+    }
+    expectCleanExit(viewer.process.get(), findings);
+    return true;
 }
 
 }  // namespace zuvo

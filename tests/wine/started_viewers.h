@@ -1,6 +1,6 @@
 // The viewers the engine starts for an application, seen from outside: the
-// viewer processes that came since a point, their windows, and the engine's
-// temporary documents.
+// viewer processes that came since a point, their windows, how they end, and
+// the engine's temporary documents.
 #pragma once
 
 #include <windows.h>
@@ -8,16 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/e2e_case_runner.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 
-// The temporary folder (with its trailing backslash) and the names of the
-// engine's documents in it.
-std::string tempDirectory();
+constexpr char kViewerProgram[] = "zuvo.exe";
+// How long a viewer or a document that must not come is watched for.
+constexpr DWORD kNoViewerMs = 4000;
+
+// The names of the engine's documents in the temporary folder.
 std::vector<std::string> tempDocuments();
 // The documents that came since before was listed, as full paths.
 std::vector<std::string> addedTempDocuments(const std::vector<std::string>& before);
+// The one document that came since before was listed; empty, with a finding,
+// when there is not exactly one.
+std::string newTempDocument(const std::vector<std::string>& before, Findings& findings);
 
 // The viewer processes started since it was made; those still running when
 // it goes are ended, so no case leaves a viewer behind.
@@ -55,5 +61,10 @@ bool isPrintDialog(HWND window);
 
 // Waits (pumping) for the process to end; false when it did not.
 bool waitForProcessEnd(HANDLE process, DWORD timeoutMs);
+// A finding unless the process that ended did so with exit code 0.
+void expectCleanExit(HANDLE process, Findings& findings);
+// Closes the viewer as its Close command does and waits (pumping) for its
+// clean end; false, with a finding, when it did not end.
+bool closeStartedViewer(const StartedViewer& viewer, Findings& findings);
 
 }  // namespace zuvo

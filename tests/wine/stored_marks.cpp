@@ -23,6 +23,10 @@ StoredMarks readStoredMarks(const std::string& path, bool package) {
     return marks;
 }
 
+bool hasMarks(const StoredMarks& marks, int32_t savedCopy, int16_t deleteOnClose) {
+    return marks.valid && marks.savedCopy == savedCopy && marks.deleteOnClose == deleteOnClose;
+}
+
 void expectStoredMarks(Findings& findings, const std::string& what, const StoredMarks& seen,
                        const std::string& title, std::optional<int32_t> pageCount,
                        int32_t savedCopy, int16_t deleteOnClose) {

@@ -23,6 +23,9 @@ struct StoredMarks {
 
 StoredMarks readStoredMarks(const std::string& path, bool package);
 
+// A valid header with these marks.
+bool hasMarks(const StoredMarks& marks, int32_t savedCopy, int16_t deleteOnClose);
+
 // Adds findings unless seen is a valid header with these title and marks
 // (and page count, when one is given).
 void expectStoredMarks(Findings& findings, const std::string& what, const StoredMarks& seen,

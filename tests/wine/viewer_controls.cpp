@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
+
+#include "viewer/viewer_ids.h"
+#include "win32/process_windows.h"
 
 namespace zuvo {
 
@@ -10,42 +14,16 @@ namespace {
 
 constexpr DWORD kPollMs = 50;
 constexpr DWORD kAnswerMs = 30000;
-constexpr char kDialogClass[] = "#32770";
-// The message box keeps its text in a static control of this id.
-constexpr int kMessageTextId = 0xFFFF;
-constexpr int kEntryId = 101;
-constexpr int kPromptId = 104;
 
-bool isDialogOf(HWND window, DWORD processId) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != processId || !IsWindowVisible(window)) return false;
-    char className[64] = {};
-    GetClassNameA(window, className, sizeof className);
-    return std::string(className) == kDialogClass;
-}
-
-struct Search {
-    DWORD processId;
-    const std::function<bool(HWND)>* accept;
-    HWND found;
-};
-
-BOOL CALLBACK findDialog(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<Search*>(param);
-    if (!isDialogOf(window, search->processId) || !(*search->accept)(window)) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
+// A visible dialog of the process that accept takes, or null.
 HWND findDialogOf(DWORD processId, const std::function<bool(HWND)>& accept) {
-    Search search = {processId, &accept, nullptr};
-    EnumWindows(findDialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return findProcessWindow(processId, [&](HWND window) {
+        return isWindowOfKind(window, ProcessWindow::Dialog) && accept(window);
+    });
 }
 
 bool hasPageArea(HWND window) {
-    return GetDlgItem(window, kPageAreaId) != nullptr;
+    return GetDlgItem(window, IDC_PAGE_AREA) != nullptr;
 }
 
 void runPendingMessages() {
@@ -90,7 +68,7 @@ void pumpFor(DWORD ms) {
 }
 
 std::string statusText(HWND mainWindow) {
-    HWND bar = GetDlgItem(mainWindow, kStatusBarId);
+    HWND bar = GetDlgItem(mainWindow, IDC_STATUS_BAR);
     if (bar == nullptr) return "<no status bar>";
     char text[1024] = {};
     DWORD_PTR length = 0;
@@ -102,12 +80,12 @@ std::string statusText(HWND mainWindow) {
 }
 
 HWND progressBar(HWND mainWindow) {
-    HWND bar = GetDlgItem(mainWindow, kStatusBarId);
+    HWND bar = GetDlgItem(mainWindow, IDC_STATUS_BAR);
     return bar != nullptr ? FindWindowExA(bar, nullptr, "msctls_progress32", nullptr) : nullptr;
 }
 
 HWND toolbarControl(HWND mainWindow, int id) {
-    HWND toolbar = GetDlgItem(mainWindow, kToolbarId);
+    HWND toolbar = GetDlgItem(mainWindow, IDC_TOOLBAR);
     return toolbar != nullptr ? GetDlgItem(toolbar, id) : nullptr;
 }
 
@@ -125,13 +103,9 @@ HWND findMainWindow(DWORD processId) {
     return findDialogOf(processId, hasPageArea);
 }
 
-bool isMessageBox(HWND dialog) {
-    return GetDlgItem(dialog, kMessageTextId) != nullptr && !hasPageArea(dialog);
-}
-
 bool isEntryDialog(HWND dialog) {
-    return GetDlgItem(dialog, kEntryId) != nullptr && GetDlgItem(dialog, kPromptId) != nullptr &&
-           !hasPageArea(dialog);
+    return GetDlgItem(dialog, IDC_DIALOG_ENTRY) != nullptr &&
+           GetDlgItem(dialog, IDC_DIALOG_PROMPT) != nullptr && !hasPageArea(dialog);
 }
 
 HWND waitForProcessDialog(DWORD processId, HANDLE process, DWORD timeoutMs) {
@@ -157,7 +131,7 @@ void postCommand(HWND mainWindow, int command) {
 
 PageColours pageAreaColours(HWND mainWindow) {
     PageColours colours;
-    HWND area = GetDlgItem(mainWindow, kPageAreaId);
+    HWND area = GetDlgItem(mainWindow, IDC_PAGE_AREA);
     RECT r;
     if (area == nullptr || !GetWindowRect(area, &r)) return colours;
     // The frame's own edge is left out.
@@ -203,6 +177,29 @@ PageColours pageAreaColours(HWND mainWindow) {
     if (memory != nullptr) DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return colours;
+}
+
+bool mostlyDark(const PageColours& colours) {
+    return colours.dark > 0.3;
+}
+
+bool hardlyDark(const PageColours& colours) {
+    return colours.dark < 0.05;
+}
+
+bool mostlyRed(const PageColours& colours) {
+    return colours.red > 0.3;
+}
+
+bool mostlyBlue(const PageColours& colours) {
+    return colours.blue > 0.3;
+}
+
+std::string describe(const PageColours& colours) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.0f%% dark, %.0f%% red, %.0f%% blue", colours.dark * 100,
+                  colours.red * 100, colours.blue * 100);
+    return text;
 }
 
 bool waitForPageColours(HWND mainWindow, const std::function<bool(const PageColours&)>& test,

@@ -12,12 +12,6 @@
 
 namespace zuvo {
 
-// Control ids of the main window.
-constexpr int kStatusBarId = 111;
-constexpr int kToolbarId = 112;
-constexpr int kPageAreaId = 108;
-constexpr int kIndexBoxId = 113;
-
 // Runs this thread's messages until done() holds, the process (when given)
 // ends, or the wait runs out; returns done() at the end.
 bool pumpUntil(const std::function<bool()>& done, DWORD timeoutMs, HANDLE process = nullptr);
@@ -41,8 +35,6 @@ HWND waitForProcessDialog(DWORD processId, HANDLE process, DWORD timeoutMs);
 // The same for a dialog that accept() takes.
 HWND waitForProcessDialog(DWORD processId, HANDLE process, DWORD timeoutMs,
                           const std::function<bool(HWND)>& accept);
-// A message box: its text sits in a static control of its own id.
-bool isMessageBox(HWND dialog);
 // The password or the jump dialog: an entry field and a prompt.
 bool isEntryDialog(HWND dialog);
 // Waits (pumping) until the dialog is gone.
@@ -63,6 +55,13 @@ struct PageColours {
     bool read = false;
 };
 PageColours pageAreaColours(HWND mainWindow);
+// The page area mostly covered by ink of one kind, or hardly dark at all.
+bool mostlyDark(const PageColours& colours);
+bool hardlyDark(const PageColours& colours);
+bool mostlyRed(const PageColours& colours);
+bool mostlyBlue(const PageColours& colours);
+// "40% dark, 0% red, 2% blue", for findings.
+std::string describe(const PageColours& colours);
 // Waits (pumping, repainting) until the page area's colours pass the test.
 bool waitForPageColours(HWND mainWindow, const std::function<bool(const PageColours&)>& test,
                         DWORD timeoutMs, PageColours* last = nullptr);

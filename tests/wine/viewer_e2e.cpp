@@ -16,7 +16,9 @@
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
+#include "tests/wine/packaged_document.h"
 #include "tests/wine/viewer_process.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
@@ -30,7 +32,6 @@ constexpr char kNotADocument[] = "\rThis file isn't a zuvo document.";
 // Controls of the Explorer-style open dialog.
 constexpr int kFileNameField = 0x47C;
 constexpr int kReadOnlyBox = 0x410;
-constexpr int kCloseCommand = 702;
 constexpr char kDocumentTitle[] = "End-to-end document";
 
 enum class Shows { kMessage, kOpenDialog, kMainWindow };
@@ -98,16 +99,6 @@ Scenario expectMainWindow(const std::string& program, const std::string& argumen
     s.arguments = arguments;
     s.shows = Shows::kMainWindow;
     return s;
-}
-
-// Writes a package of zuvo.exe and a document; empty name when that failed.
-std::string writePackage(const TempFolder& folder, const std::string& viewer,
-                         const std::vector<uint8_t>& document) {
-    if (!folder.write("inside.zuv", document)) return {};
-    Win32FileAccess files;
-    std::string package = folder.file("package.exe");
-    if (writeViewerPackage(files, folder.file("inside.zuv"), viewer, package) != 0) return {};
-    return package;
 }
 
 int64_t packageBase(const std::string& package) {
@@ -186,7 +177,7 @@ Scenario onlySpaces(const TempFolder&, const std::string& viewer) {
 }
 
 Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(true));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(true));
     Scenario s = expectMainWindow(package, "");
     if (package.empty()) s.setupError = "cannot write the package";
     s.presentAfterwards.push_back(package);
@@ -194,7 +185,7 @@ Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& vi
 }
 
 Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(false));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(false));
     Scenario s = expectMessage(package, "", "Invalid File: " + package + kNotADocument);
     int64_t base = packageBase(package);
     if (package.empty() || base == 0 || !patchFile(package, base, {'3', '0', '0', 'B'})) {
@@ -205,7 +196,7 @@ Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& v
 }
 
 Scenario packageWithZeroTrailer(const TempFolder& folder, const std::string& viewer) {
-    std::string package = writePackage(folder, viewer, validDocument(false));
+    std::string package = writePackagedDocument(folder, viewer, validDocument(false));
     Scenario s = expectOpenDialog(package, "");
     std::unique_ptr<Win32FileSource> file = Win32FileSource::openRead(package);
     int64_t trailer = file ? file->size() - kTrailerSize : -1;
@@ -274,7 +265,7 @@ void closeMainWindow(ViewerProcess& viewer, DWORD timeout, Findings& findings) {
     }
     std::string caption = ViewerProcess::windowText(window);
     if (caption != kDocumentTitle) findings.add("main window caption \"" + caption + "\"");
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(kCloseCommand, 0), 0);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0), 0);
 }
 
 // Runs one scenario; returns the empty text on success, else what went wrong.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "format/document_writer.h"
-#include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
+#include "tests/wine/packaged_document.h"
 #include "viewer/win32/open_document.h"
 #include "viewer/win32/own_program_file.h"
 #include "win32/unique_handle.h"
@@ -35,14 +35,12 @@ TEST(OwnProgramPath, NamesTheRunningProgramFile) {
 TEST(FindSelfExtractBase, TheStubSizeOfAPackageElseZero) {
     TempFolder folder;
     ASSERT_TRUE(folder.created());
-    ASSERT_TRUE(folder.write("doc.zuv", titledDocument("Inside")));
     ASSERT_TRUE(folder.write("stub.exe", std::vector<uint8_t>(3000, 0x5A)));
-    Win32FileAccess files;
-    ASSERT_EQ(writeViewerPackage(files, folder.file("doc.zuv"), folder.file("stub.exe"),
-                                 folder.file("package.exe")),
-              kPackageWritten);
+    const std::string package =
+        writePackagedDocument(folder, folder.file("stub.exe"), titledDocument("Inside"));
+    ASSERT_FALSE(package.empty());
 
-    EXPECT_EQ(findSelfExtractBase(folder.file("package.exe")), 3000);
+    EXPECT_EQ(findSelfExtractBase(package), 3000);
     EXPECT_EQ(findSelfExtractBase(folder.file("stub.exe")), 0);
     EXPECT_EQ(findSelfExtractBase(folder.file("missing.exe")), 0);
     EXPECT_EQ(findSelfExtractBase(ownProgramPath()), 0);
@@ -51,15 +49,13 @@ TEST(FindSelfExtractBase, TheStubSizeOfAPackageElseZero) {
 TEST(OpenDocument, ReadsThePackagedDocumentAtItsBase) {
     TempFolder folder;
     ASSERT_TRUE(folder.created());
-    ASSERT_TRUE(folder.write("doc.zuv", titledDocument("Inside the package")));
     ASSERT_TRUE(folder.write("stub.exe", std::vector<uint8_t>(1234, 0x90)));
-    Win32FileAccess files;
-    ASSERT_EQ(writeViewerPackage(files, folder.file("doc.zuv"), folder.file("stub.exe"),
-                                 folder.file("package.exe")),
-              kPackageWritten);
+    const std::string package = writePackagedDocument(folder, folder.file("stub.exe"),
+                                                      titledDocument("Inside the package"));
+    ASSERT_FALSE(package.empty());
 
     OpenDocument document;
-    ASSERT_TRUE(openDocument(document, folder.file("package.exe"), 1234));
+    ASSERT_TRUE(openDocument(document, package, 1234));
     ASSERT_TRUE(document.reader->readHeader());
     EXPECT_EQ(document.reader->header().title(), "Inside the package");
     closeDocument(document);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
 
 namespace zuvo {
@@ -81,6 +82,12 @@ DWORD ViewerProcess::exitCode() const {
 void ViewerProcess::terminate() {
     TerminateProcess(process_.get(), 99);
     WaitForSingleObject(process_.get(), 5000);
+}
+
+bool ViewerProcess::isMessageBox(HWND window) {
+    return isWindowOfKind(window, ProcessWindow::Dialog) &&
+           GetDlgItem(window, kMessageTextId) != nullptr &&
+           GetDlgItem(window, IDC_PAGE_AREA) == nullptr;
 }
 
 DialogTexts ViewerProcess::messageBoxTexts(HWND dialog) {

@@ -41,6 +41,9 @@ class ViewerProcess {
     HANDLE handle() const { return process_.get(); }
     DWORD id() const { return processId_; }
 
+    // A message box: a dialog with the message's static control and no page
+    // area (the viewer's main window is a dialog too).
+    static bool isMessageBox(HWND window);
     static DialogTexts messageBoxTexts(HWND dialog);
     static std::string windowText(HWND window);
     static std::string controlText(HWND dialog, int controlId);

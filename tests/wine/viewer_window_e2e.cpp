@@ -12,22 +12,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "format/document_writer.h"
-#include "format/viewer_package.h"
 #include "render/win32/gdi_handles.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
+#include "tests/wine/packaged_document.h"
 #include "tools/bitmap_file.h"
 #include "tools/window_capture.h"
-#include "win32/win32_file_access.h"
+#include "viewer/core/interface_texts.h"
+#include "viewer/viewer_ids.h"
 
 namespace zuvo {
 namespace {
@@ -38,31 +37,9 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const std::string& part : parts) out += (out.empty() ? "" : " | ") + part;
-    return out;
-}
-
-void expectText(Findings& f, const std::string& what, const std::string& seen,
-                const std::string& expected) {
-    if (seen != expected) f.add(what + " " + quoted(seen) + ", expected " + quoted(expected));
-}
-
-void expectNumber(Findings& f, const std::string& what, long seen, long expected) {
-    if (seen != expected) {
-        f.add(what + " " + std::to_string(seen) + ", expected " + std::to_string(expected));
-    }
-}
-
-void expectTrue(Findings& f, const std::string& what, bool holds) {
-    if (!holds) f.add(what);
-}
-
 struct Settings {
     std::string viewer;
     std::string screenshots;
-    DWORD stepTimeoutMs = 60000;
 };
 
 // One viewer on one document, for one case. A case that stops early leaves
@@ -70,7 +47,7 @@ struct Settings {
 class Session {
   public:
     Session(const Settings& settings, Findings& findings)
-        : settings_(settings), findings_(findings), driver_(settings.stepTimeoutMs) {}
+        : settings_(settings), findings_(findings), driver_(stepTimeoutMs()) {}
 
     // Writes the document, starts the viewer on it and gives the window a
     // known size (without a window manager Wine may leave it at any size).
@@ -117,7 +94,7 @@ class Session {
                     "resize to " + std::to_string(width) + "x" + std::to_string(height));
     }
 
-    void close() { closeWith(WM_COMMAND, MAKEWPARAM(702, 0)); }
+    void close() { closeWith(WM_COMMAND, MAKEWPARAM(IDM_CLOSE, 0)); }
     void closeWith(UINT message, WPARAM wParam) {
         std::string error;
         if (!driver_.closeWith(message, wParam, error)) findings_.add(error);
@@ -156,7 +133,8 @@ std::string statusFor(int page, int count, const std::string& summary = "") {
     return "Page " + std::to_string(page) + " of " + std::to_string(count) + kSevenSpaces + summary;
 }
 
-constexpr int kNavigationButtons[] = {752, 753, 754, 755};
+constexpr int kNavigationButtons[] = {IDT_FIRST_PAGE, IDT_PREVIOUS_PAGE, IDT_NEXT_PAGE,
+                                      IDT_LAST_PAGE};
 
 // "752+ 753- ..." for the four navigation buttons: + enabled, - disabled.
 std::string navigationState(const WindowSnapshot& s) {
@@ -174,7 +152,8 @@ std::string navigationState(const WindowSnapshot& s) {
 std::string navigationExpected(bool firstPrevious, bool nextLast) {
     const char* a = firstPrevious ? "+" : "-";
     const char* b = nextLast ? "+" : "-";
-    return std::string("752") + a + " 753" + a + " 754" + b + " 755" + b;
+    return std::to_string(IDT_FIRST_PAGE) + a + " " + std::to_string(IDT_PREVIOUS_PAGE) + a + " " +
+           std::to_string(IDT_NEXT_PAGE) + b + " " + std::to_string(IDT_LAST_PAGE) + b;
 }
 
 // Tooltips of a button as the main window answers them: the text for an
@@ -194,12 +173,12 @@ void expectTooltip(Findings& f, const WindowSnapshot& s, int id, const std::stri
     if (!b->tip) {
         f.add(name + " missing");
     } else {
-        expectText(f, name, *b->tip, text);
+        f.expectText(name, *b->tip, text);
     }
     if (!b->tipWide) {
         f.add("wide " + name + " missing");
     } else {
-        expectText(f, "wide " + name, *b->tipWide, text);
+        f.expectText("wide " + name, *b->tipWide, text);
     }
 }
 
@@ -286,9 +265,9 @@ PageLayout expectedLayout(const WindowSnapshot& s, double widthInches, double he
 void expectPageLayout(Findings& f, const WindowSnapshot& s, double widthInches, double heightInches,
                       long percent, const std::string& when) {
     PageLayout expected = expectedLayout(s, widthInches, heightInches, percent);
-    expectText(f, when + ": page area", rectText(s.pageArea), rectText(expected.pageArea));
-    expectNumber(f, when + ": vertical bar shown", s.vertical.visible, expected.vertical);
-    expectNumber(f, when + ": horizontal bar shown", s.horizontal.visible, expected.horizontal);
+    f.expectText(when + ": page area", rectText(s.pageArea), rectText(expected.pageArea));
+    f.expectNumber(when + ": vertical bar shown", s.vertical.visible, expected.vertical);
+    f.expectNumber(when + ": horizontal bar shown", s.horizontal.visible, expected.horizontal);
 }
 
 // ---- Documents ----
@@ -342,31 +321,32 @@ void defaultTextsOnePage(Session& session, Findings& f) {
     o.title = "   Quarterly report  ";
     if (!session.open(document(o))) return;
     WindowSnapshot s = session.look();
-    expectText(f, "caption", s.caption, "Quarterly report");
-    expectText(f, "menu", joined(menuTexts(s)), joined(kFullMenu));
-    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 758 759 760");
-    expectText(f, "zoom label", s.zoomLabel, "Zoom");
-    expectText(f, "zoom entries", joined(s.zoom.entries), joined(kZoomEntries));
-    expectText(f, "zoom box", s.zoom.text, "Fit Width");
-    expectTrue(f, "zoom box not in the toolbar", s.zoom.inToolbar);
-    expectTrue(f, "index box shown for a document without bookmarks", !s.index.visible);
-    expectTrue(f, "progress bar shown", !s.progressVisible);
-    expectText(f, "status", s.status, statusFor(1, 1));
-    expectText(f, "navigation buttons", navigationState(s), navigationExpected(false, false));
+    f.expectText("caption", s.caption, "Quarterly report");
+    f.expectText("menu", joined(menuTexts(s)), joined(kFullMenu));
+    f.expectText("toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 758 759 760");
+    f.expectText("zoom label", s.zoomLabel, "Zoom");
+    f.expectText("zoom entries", joined(s.zoom.entries), joined(kZoomEntries));
+    f.expectText("zoom box", s.zoom.text, "Fit Width");
+    f.expectTrue("zoom box not in the toolbar", s.zoom.inToolbar);
+    f.expectTrue("index box shown for a document without bookmarks", !s.index.visible);
+    f.expectTrue("progress bar shown", !s.progressVisible);
+    f.expectText("status", s.status, statusFor(1, 1));
+    f.expectText("navigation buttons", navigationState(s), navigationExpected(false, false));
     const std::pair<int, const char*> tips[] = {
-        {751, "&Close"},        {752, ""},       {753, ""},        {754, ""},     {755, ""},
-        {756, "&Jump to Page"}, {757, "&Print"}, {758, "&E-Mail"}, {759, "Fa&x"}, {760, "&Save"},
+        {IDT_CLOSE, "&Close"}, {IDT_FIRST_PAGE, ""},   {IDT_PREVIOUS_PAGE, ""},
+        {IDT_NEXT_PAGE, ""},   {IDT_LAST_PAGE, ""},    {IDT_JUMP_TO_PAGE, "&Jump to Page"},
+        {IDT_PRINT, "&Print"}, {IDT_EMAIL, "&E-Mail"}, {IDT_FAX, "Fa&x"},
+        {IDT_SAVE, "&Save"},
     };
     for (const auto& [id, text] : tips) expectTooltip(f, s, id, text);
 
     // Next and last lead nowhere on a one-page document.
-    for (int id : {705, 706, 754, 755}) {
+    for (int id : {IDM_NEXT_PAGE, IDM_LAST_PAGE, IDT_NEXT_PAGE, IDT_LAST_PAGE}) {
         if (!session.command(id)) return;
         WindowSnapshot after = session.look();
         std::string what = "after " + std::to_string(id) + ": ";
-        expectText(f, what + "status", after.status, statusFor(1, 1));
-        expectText(f, what + "navigation", navigationState(after),
-                   navigationExpected(false, false));
+        f.expectText(what + "status", after.status, statusFor(1, 1));
+        f.expectText(what + "navigation", navigationState(after), navigationExpected(false, false));
     }
     session.close();
 }
@@ -376,37 +356,39 @@ void multiPageNavigation(Session& session, Findings& f) {
     o.pages = 5;
     if (!session.open(document(o))) return;
     WindowSnapshot s = session.look();
-    expectText(f, "status at start", s.status, statusFor(1, 5));
-    expectText(f, "navigation at start", navigationState(s), navigationExpected(false, true));
-    expectTrue(f, "index box shown for a document without bookmarks", !s.index.visible);
-    expectTooltip(f, s, 752, "");
-    expectTooltip(f, s, 753, "");
-    expectTooltip(f, s, 754, "&Next Page");
-    expectTooltip(f, s, 755, "&Last Page");
+    f.expectText("status at start", s.status, statusFor(1, 5));
+    f.expectText("navigation at start", navigationState(s), navigationExpected(false, true));
+    f.expectTrue("index box shown for a document without bookmarks", !s.index.visible);
+    expectTooltip(f, s, IDT_FIRST_PAGE, "");
+    expectTooltip(f, s, IDT_PREVIOUS_PAGE, "");
+    expectTooltip(f, s, IDT_NEXT_PAGE, "&Next Page");
+    expectTooltip(f, s, IDT_LAST_PAGE, "&Last Page");
 
     struct Step {
         int command;
         int page;
     };
     const Step steps[] = {
-        {705, 2}, {754, 3}, {706, 5}, {705, 5}, {754, 5}, {755, 5}, {704, 4}, {753, 3},
-        {703, 1}, {704, 1}, {753, 1}, {755, 5}, {752, 1}, {706, 5}, {703, 1},
+        {IDM_NEXT_PAGE, 2},  {IDT_NEXT_PAGE, 3},     {IDM_LAST_PAGE, 5},     {IDM_NEXT_PAGE, 5},
+        {IDT_NEXT_PAGE, 5},  {IDT_LAST_PAGE, 5},     {IDM_PREVIOUS_PAGE, 4}, {IDT_PREVIOUS_PAGE, 3},
+        {IDM_FIRST_PAGE, 1}, {IDM_PREVIOUS_PAGE, 1}, {IDT_PREVIOUS_PAGE, 1}, {IDT_LAST_PAGE, 5},
+        {IDT_FIRST_PAGE, 1}, {IDM_LAST_PAGE, 5},     {IDM_FIRST_PAGE, 1},
     };
     for (const Step& step : steps) {
         if (!session.command(step.command)) return;
         s = session.look();
         std::string what = "after " + std::to_string(step.command) + ": ";
-        expectText(f, what + "status", s.status, statusFor(step.page, 5));
-        expectText(f, what + "navigation", navigationState(s),
-                   navigationExpected(step.page > 1, step.page < 5));
+        f.expectText(what + "status", s.status, statusFor(step.page, 5));
+        f.expectText(what + "navigation", navigationState(s),
+                     navigationExpected(step.page > 1, step.page < 5));
         expectNoGrayedItems(f, s, what);
     }
-    if (!session.command(706)) return;
+    if (!session.command(IDM_LAST_PAGE)) return;
     s = session.look();
-    expectTooltip(f, s, 752, "&First Page");
-    expectTooltip(f, s, 753, "P&revious Page");
-    expectTooltip(f, s, 754, "");
-    expectTooltip(f, s, 755, "");
+    expectTooltip(f, s, IDT_FIRST_PAGE, "&First Page");
+    expectTooltip(f, s, IDT_PREVIOUS_PAGE, "P&revious Page");
+    expectTooltip(f, s, IDT_NEXT_PAGE, "");
+    expectTooltip(f, s, IDT_LAST_PAGE, "");
     session.close();
 }
 
@@ -416,8 +398,8 @@ void zoomBoxAndClicks(Session& session, Findings& f) {
     if (!session.open(document(o))) return;
     MainWindowDriver& driver = session.driver();
     WindowSnapshot s = session.look();
-    expectText(f, "zoom box at start", s.zoom.text, "100%");
-    expectText(f, "pointer at start", s.classCursor, "arrow");
+    f.expectText("zoom box at start", s.zoom.text, "100%");
+    f.expectText("pointer at start", s.classCursor, "arrow");
 
     enum Action { kType, kChoose, kLeftClick, kRightClick, kLeftOutside, kRightOutside };
     struct Step {
@@ -477,12 +459,12 @@ void zoomBoxAndClicks(Session& session, Findings& f) {
         }
         if (!session.step(sent, what)) return;
         s = session.look();
-        expectText(f, "zoom box after " + what, s.zoom.text, step.shows);
+        f.expectText("zoom box after " + what, s.zoom.text, step.shows);
         bool onPage = step.action == kLeftClick || step.action == kRightClick;
-        if (onPage) expectNumber(f, "zoom selection after " + what, s.zoom.selection, -1);
+        if (onPage) f.expectNumber("zoom selection after " + what, s.zoom.selection, -1);
         // The pointer turns into the magnifier over the page and back beside it.
         if (onPage || step.action == kLeftOutside || step.action == kRightOutside) {
-            expectText(f, "pointer after " + what, s.classCursor, onPage ? "other" : "arrow");
+            f.expectText("pointer after " + what, s.classCursor, onPage ? "other" : "arrow");
         }
     }
     session.close();
@@ -491,44 +473,44 @@ void zoomBoxAndClicks(Session& session, Findings& f) {
 void interfaceTexts(Session& session, Findings& f) {
     DocumentOptions o;
     DocumentWriter writer = writerFor(o);
-    writer.headerText(11, "Ganze Seite");
-    writer.headerText(12, "Seitenbreite");
+    writer.headerText(kFitWindowText, "Ganze Seite");
+    writer.headerText(kFitWidthText, "Seitenbreite");
     writer.newPage();
     addContent(writer, 2);
-    writer.add(PageRecord{REC_WORD, WordRecord{9, "&Drucken"}});
-    writer.add(PageRecord{REC_WORD, WordRecord{26, "&Sichern"}});
+    writer.add(PageRecord{REC_WORD, WordRecord{kPrintText, "&Drucken"}});
+    writer.add(PageRecord{REC_WORD, WordRecord{kSaveText, "&Sichern"}});
     if (!session.open(writer.finish())) return;
     WindowSnapshot s = session.look();
-    expectText(f, "zoom entries", joined(s.zoom.entries),
-               joined({"Seitenbreite", "Ganze Seite", "75%", "100%", "125%"}));
-    expectText(f, "zoom box at start", s.zoom.text, "Seitenbreite");
-    expectText(f, "menu before page 2", joined(menuTexts(s)), joined(kFullMenu));
-    expectTooltip(f, s, 757, "&Print");
-    expectTooltip(f, s, 760, "&Save");
+    f.expectText("zoom entries", joined(s.zoom.entries),
+                 joined({"Seitenbreite", "Ganze Seite", "75%", "100%", "125%"}));
+    f.expectText("zoom box at start", s.zoom.text, "Seitenbreite");
+    f.expectText("menu before page 2", joined(menuTexts(s)), joined(kFullMenu));
+    expectTooltip(f, s, IDT_PRINT, "&Print");
+    expectTooltip(f, s, IDT_SAVE, "&Save");
 
     if (!session.step(session.driver().chooseZoom(1), "choose entry 1")) return;
     s = session.look();
-    expectText(f, "zoom box after choosing entry 1", s.zoom.text, "Ganze Seite");
+    f.expectText("zoom box after choosing entry 1", s.zoom.text, "Ganze Seite");
 
     // Page 2 carries the new texts; they apply as soon as it is drawn and stay.
-    for (int id : {705, 703}) {
+    for (int id : {IDM_NEXT_PAGE, IDM_FIRST_PAGE}) {
         if (!session.command(id)) return;
         s = session.look();
         std::string what = "after " + std::to_string(id) + ": ";
-        const MenuItem* print = s.menuItem(701);
-        const MenuItem* save = s.menuItem(710);
-        expectText(f, what + "menu 701", print != nullptr ? print->text : "(none)", "&Drucken");
-        expectText(f, what + "menu 710", save != nullptr ? save->text : "(none)", "&Sichern");
-        expectTooltip(f, s, 757, "&Drucken");
-        expectTooltip(f, s, 760, "&Sichern");
+        const MenuItem* print = s.menuItem(IDM_PRINT);
+        const MenuItem* save = s.menuItem(IDM_SAVE);
+        f.expectText(what + "menu 701", print != nullptr ? print->text : "(none)", "&Drucken");
+        f.expectText(what + "menu 710", save != nullptr ? save->text : "(none)", "&Sichern");
+        expectTooltip(f, s, IDT_PRINT, "&Drucken");
+        expectTooltip(f, s, IDT_SAVE, "&Sichern");
     }
     session.close();
 }
 
 void expectWithheldOutput(Findings& f, const WindowSnapshot& s) {
-    expectText(f, "menu", joined(menuTexts(s)),
-               joined({"&File: 701 &Print - 702 &Close", kFullMenu[1]}));
-    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757");
+    f.expectText("menu", joined(menuTexts(s)),
+                 joined({"&File: 701 &Print - 702 &Close", kFullMenu[1]}));
+    f.expectText("toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757");
 }
 
 void savedCopyWithholdsOutput(Session& session, Findings& f) {
@@ -540,20 +522,15 @@ void savedCopyWithholdsOutput(Session& session, Findings& f) {
 }
 
 void packageWithholdsOutput(Session& session, Findings& f) {
-    if (!session.folder().write("inside.zuv", document(DocumentOptions()))) {
-        f.add("cannot write the document");
-        return;
-    }
-    Win32FileAccess files;
-    std::string package = session.folder().file("package.exe");
-    if (writeViewerPackage(files, session.folder().file("inside.zuv"), session.viewer(), package) !=
-        0) {
+    const std::string package =
+        writePackagedDocument(session.folder(), session.viewer(), document(DocumentOptions()));
+    if (package.empty()) {
         f.add("cannot write the package");
         return;
     }
     if (!session.openProgram(package, "")) return;
     WindowSnapshot s = session.look();
-    expectText(f, "caption", s.caption, "Window test");
+    f.expectText("caption", s.caption, "Window test");
     expectWithheldOutput(f, s);
     session.close();
 }
@@ -565,10 +542,10 @@ void faxWithoutMail(Session& session, Findings& f) {
     o.save = 0;
     if (!session.open(document(o))) return;
     WindowSnapshot s = session.look();
-    expectText(f, "menu", joined(menuTexts(s)),
-               joined({"&File: 701 &Print 709 Fa&x - 702 &Close", kFullMenu[1]}));
-    expectText(f, "toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 759");
-    expectTooltip(f, s, 759, "Fa&x");
+    f.expectText("menu", joined(menuTexts(s)),
+                 joined({"&File: 701 &Print 709 Fa&x - 702 &Close", kFullMenu[1]}));
+    f.expectText("toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 759");
+    expectTooltip(f, s, IDT_FAX, "Fa&x");
     session.close();
 }
 
@@ -583,13 +560,13 @@ void documentIndex(Session& session, Findings& f) {
     writer.bookmark(9, "Beyond the end");
     if (!session.open(writer.finish())) return;
     WindowSnapshot s = session.look();
-    expectTrue(f, "index box hidden", s.index.visible);
-    expectTrue(f, "index box not in the toolbar", s.index.inToolbar);
-    expectText(
-        f, "index entries", joined(s.index.entries),
+    f.expectTrue("index box hidden", s.index.visible);
+    f.expectTrue("index box not in the toolbar", s.index.inToolbar);
+    f.expectText(
+        "index entries", joined(s.index.entries),
         joined({"< Document Index >", "Alpha", "First", "Second", "Third", "Beyond the end"}));
-    expectNumber(f, "index selection at start", s.index.selection, 0);
-    expectText(f, "status at start", s.status, statusFor(1, 4));
+    f.expectNumber("index selection at start", s.index.selection, 0);
+    f.expectText("status at start", s.status, statusFor(1, 4));
 
     struct Step {
         int entry;
@@ -606,8 +583,8 @@ void documentIndex(Session& session, Findings& f) {
         std::string what = "after choosing entry " + std::to_string(step.entry) + ": ";
         if (!session.step(session.driver().chooseIndex(step.entry), what)) return;
         s = session.look();
-        expectText(f, what + "status", s.status, step.status);
-        expectNumber(f, what + "index selection", s.index.selection, 0);
+        f.expectText(what + "status", s.status, step.status);
+        f.expectNumber(what + "index selection", s.index.selection, 0);
     }
     session.close();
 }
@@ -616,13 +593,12 @@ void documentIndex(Session& session, Findings& f) {
 // and status bar.
 void expectLayout(Findings& f, const WindowSnapshot& s, const std::string& when) {
     std::string what = when + ": ";
-    expectNumber(f, what + "status bar bottom", s.statusRect.bottom, s.client.bottom);
-    expectNumber(f, what + "status bar left", s.statusRect.left, 0);
-    expectNumber(f, what + "status bar right", s.statusRect.right, s.client.right);
-    expectTrue(f,
-               what + "page area " + rectText(s.pageArea) + " not between toolbar " +
-                   rectText(s.toolbarRect) + " and status bar " + rectText(s.statusRect),
-               s.pageArea.top >= s.toolbarRect.bottom && s.pageArea.bottom <= s.statusRect.top);
+    f.expectNumber(what + "status bar bottom", s.statusRect.bottom, s.client.bottom);
+    f.expectNumber(what + "status bar left", s.statusRect.left, 0);
+    f.expectNumber(what + "status bar right", s.statusRect.right, s.client.right);
+    f.expectTrue(what + "page area " + rectText(s.pageArea) + " not between toolbar " +
+                     rectText(s.toolbarRect) + " and status bar " + rectText(s.statusRect),
+                 s.pageArea.top >= s.toolbarRect.bottom && s.pageArea.bottom <= s.statusRect.top);
 }
 
 void layoutAndScrolling(Session& session, Findings& f) {
@@ -638,25 +614,25 @@ void layoutAndScrolling(Session& session, Findings& f) {
     // page, then the full width beside a vertical bar.
     if (!session.resize(1260, 1000)) return;
     WindowSnapshot s = session.look();
-    expectTrue(f, "scroll bars shown for a page that fits",
-               !s.vertical.visible && !s.horizontal.visible);
+    f.expectTrue("scroll bars shown for a page that fits",
+                 !s.vertical.visible && !s.horizontal.visible);
     expectPageLayout(f, s, 11, 8.5, 100, "1260x1000");
 
     if (!session.resize(1260, 700)) return;
     s = session.look();
-    expectTrue(f, "fitting across only: vertical bar alone expected",
-               s.vertical.visible && !s.horizontal.visible);
+    f.expectTrue("fitting across only: vertical bar alone expected",
+                 s.vertical.visible && !s.horizontal.visible);
     expectPageLayout(f, s, 11, 8.5, 100, "1260x700");
 
     if (!session.resize(800, 600)) return;
     s = session.look();
     expectLayout(f, s, "800x600");
-    expectTrue(f, "both bars expected at 800x600", s.vertical.visible && s.horizontal.visible);
-    expectNumber(f, "vertical bar left", s.vertical.rect.left, s.pageArea.right);
-    expectNumber(f, "horizontal bar top", s.horizontal.rect.top, s.pageArea.bottom);
+    f.expectTrue("both bars expected at 800x600", s.vertical.visible && s.horizontal.visible);
+    f.expectNumber("vertical bar left", s.vertical.rect.left, s.pageArea.right);
+    f.expectNumber("horizontal bar top", s.horizontal.rect.top, s.pageArea.bottom);
     for (const ScrollBarState* bar : {&s.vertical, &s.horizontal}) {
-        expectNumber(f, "bar range low", bar->low, 0);
-        expectNumber(f, "bar range high", bar->high, 100);
+        f.expectNumber("bar range low", bar->low, 0);
+        f.expectNumber("bar range high", bar->high, 100);
     }
 
     struct Step {
@@ -671,15 +647,15 @@ void layoutAndScrolling(Session& session, Findings& f) {
         {SB_PAGEDOWN, 0, 90},       {SB_PAGEDOWN, 0, 100}, {SB_LINEDOWN, 0, 100},
         {SB_THUMBPOSITION, 30, 30},
     };
-    for (int barId : {kVerticalBarId, kHorizontalBarId}) {
-        std::string name = barId == kVerticalBarId ? "vertical" : "horizontal";
+    for (int barId : {IDC_VERTICAL_BAR, IDC_HORIZONTAL_BAR}) {
+        std::string name = barId == IDC_VERTICAL_BAR ? "vertical" : "horizontal";
         for (const Step& step : steps) {
             std::string what = name + " request " + std::to_string(step.request) + "/" +
                                std::to_string(step.thumb);
             if (!session.step(driver.scroll(barId, step.request, step.thumb), what)) return;
             s = session.look();
-            const ScrollBarState& bar = barId == kVerticalBarId ? s.vertical : s.horizontal;
-            expectNumber(f, "position after " + what, bar.position, step.position);
+            const ScrollBarState& bar = barId == IDC_VERTICAL_BAR ? s.vertical : s.horizontal;
+            f.expectNumber("position after " + what, bar.position, step.position);
         }
     }
 
@@ -694,14 +670,14 @@ void layoutAndScrolling(Session& session, Findings& f) {
     WindowSnapshot before = s;
     if (!session.step(driver.show(SW_MINIMIZE), "minimise")) return;
     s = session.look();
-    expectTrue(f, "not iconic after minimising", s.iconic);
+    f.expectTrue("not iconic after minimising", s.iconic);
     if (!session.step(driver.show(SW_RESTORE), "restore")) return;
     s = session.look();
-    expectTrue(f, "iconic after restoring", !s.iconic);
-    expectTrue(f, "hidden after restoring", s.visible);
-    expectText(f, "status after restoring", s.status, before.status);
-    expectText(f, "zoom box after restoring", s.zoom.text, before.zoom.text);
-    expectText(f, "page area after restoring", rectText(s.pageArea), rectText(before.pageArea));
+    f.expectTrue("iconic after restoring", !s.iconic);
+    f.expectTrue("hidden after restoring", s.visible);
+    f.expectText("status after restoring", s.status, before.status);
+    f.expectText("zoom box after restoring", s.zoom.text, before.zoom.text);
+    f.expectText("page area after restoring", rectText(s.pageArea), rectText(before.pageArea));
     expectLayout(f, s, "restored");
 
     // A click moves both bars toward the clicked point (taken in the main
@@ -715,9 +691,9 @@ void layoutAndScrolling(Session& session, Findings& f) {
     long down = std::min(100L, std::max(0L, rnd((oy + at.y) * 100.0 / ph)));
     if (!session.step(driver.click(true, at), "left click on the page")) return;
     s = session.look();
-    expectText(f, "zoom box after the click", s.zoom.text, "120%");
-    expectNumber(f, "horizontal position after the click", s.horizontal.position, across);
-    expectNumber(f, "vertical position after the click", s.vertical.position, down);
+    f.expectText("zoom box after the click", s.zoom.text, "120%");
+    f.expectNumber("horizontal position after the click", s.horizontal.position, across);
+    f.expectNumber("vertical position after the click", s.vertical.position, down);
     expectPageLayout(f, s, 11, 8.5, 120, "after the click");
     session.close();
 }
@@ -732,7 +708,7 @@ void fitZoomsFollowTheWindow(Session& session, Findings& f) {
         WindowSnapshot s = session.look();
         std::string when =
             "Fit Window at " + std::to_string(size.cx) + "x" + std::to_string(size.cy);
-        expectText(f, when + ": zoom box", s.zoom.text, "Fit Window");
+        f.expectText(when + ": zoom box", s.zoom.text, "Fit Window");
         expectPageLayout(f, s, 8.5, 11, fitWindowPercent(s, 8.5, 11), when);
     }
     if (!session.resize(1000, 760) ||
@@ -740,7 +716,7 @@ void fitZoomsFollowTheWindow(Session& session, Findings& f) {
         return;
     }
     WindowSnapshot s = session.look();
-    expectText(f, "zoom box at Fit Width", s.zoom.text, "Fit Width");
+    f.expectText("zoom box at Fit Width", s.zoom.text, "Fit Width");
     expectPageLayout(f, s, 8.5, 11, fitWidthPercent(s, 8.5), "Fit Width at 1000x760");
     session.close();
 }
@@ -759,7 +735,7 @@ void closePaths(Session& session, Findings& f) {
         }
     }
     WindowSnapshot s = session.look();
-    expectText(f, "status after the default buttons", s.status, statusFor(1, 1));
+    f.expectText("status after the default buttons", s.status, statusFor(1, 1));
     session.closeWith(WM_SYSCOMMAND, SC_CLOSE);
 }
 
@@ -799,20 +775,20 @@ void screenshots(Session& session, Findings& f, const Settings& settings) {
     addContent(writer, 2);
     if (!session.open(writer.finish())) return;
     MainWindowDriver& driver = session.driver();
-    expectText(f, "zoom box at start", session.look().zoom.text, "Fit Window");
+    f.expectText("zoom box at start", session.look().zoom.text, "Fit Window");
     screenshot(session, f, settings, "letter_fit_window");
 
-    if (!session.command(705) || !session.step(driver.chooseZoom(3), "choose 100%") ||
+    if (!session.command(IDM_NEXT_PAGE) || !session.step(driver.chooseZoom(3), "choose 100%") ||
         !session.resize(800, 600)) {
         return;
     }
     WindowSnapshot s = session.look();
-    expectTrue(f, "landscape at 100% in 800x600 without both bars",
-               s.vertical.visible && s.horizontal.visible);
+    f.expectTrue("landscape at 100% in 800x600 without both bars",
+                 s.vertical.visible && s.horizontal.visible);
     screenshot(session, f, settings, "landscape_100_scroll_bars");
 
     if (!session.step(driver.typeZoom("25"), "type 25")) return;
-    expectText(f, "zoom box", session.look().zoom.text, "25%");
+    f.expectText("zoom box", session.look().zoom.text, "25%");
     screenshot(session, f, settings, "page_25_percent");
     session.close();
 }
@@ -842,78 +818,43 @@ const Case kCases[] = {
     {"screenshots", screenshots},
 };
 
-bool runCase(const Case& c, const Settings& settings) {
-    DWORD started = GetTickCount();
-    Findings findings;
-    {
-        Session session(settings, findings);
-        c.run(session, findings, settings);
+// One viewer session per case; screenshots go to the folder given.
+std::vector<E2eCase> e2eCases(const std::string& screenshotFolder) {
+    std::vector<E2eCase> cases;
+    for (const Case& c : kCases) {
+        cases.push_back({c.name, [c, screenshotFolder](const std::string& viewer) {
+                             const Settings settings = {viewer, screenshotFolder};
+                             Findings findings;
+                             {
+                                 Session session(settings, findings);
+                                 c.run(session, findings, settings);
+                             }
+                             return findings.text();
+                         }});
     }
-    DWORD ms = GetTickCount() - started;
-    if (findings.empty()) {
-        std::printf("PASS %s (%lu ms)\n", c.name, static_cast<unsigned long>(ms));
-    } else {
-        std::printf("FAIL %s: %s\n", c.name, findings.text().c_str());
-    }
-    std::fflush(stdout);
-    return findings.empty();
+    return cases;
 }
 
 std::string defaultScreenshotFolder() {
-    char path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string name(path, length);
-    size_t slash = name.find_last_of("\\/");
-    return (slash == std::string::npos ? std::string(".") : name.substr(0, slash)) +
-           "\\screenshots";
+    return programFolder() + "\\screenshots";
 }
 
 }  // namespace
 }  // namespace zuvo
 
 int main(int argc, char** argv) {
-    using namespace zuvo;
-    if (argc < 2) {
-        std::fprintf(stderr,
-                     "usage: zuvo_viewer_window_e2e <zuvo.exe> [--screenshots <folder>] "
-                     "[case ...]\n");
-        return 2;
-    }
-    Settings settings;
-    settings.viewer = windowsPath(argv[1]);
-    settings.stepTimeoutMs = stepTimeoutMs();
-    settings.screenshots = defaultScreenshotFolder();
-    if (!normalFileExists(settings.viewer)) {
-        std::fprintf(stderr, "no viewer at %s\n", settings.viewer.c_str());
-        return 2;
-    }
-    std::vector<std::string> chosen;
+    // "--screenshots <folder>" after the viewer is the driver's own; the
+    // runner gets the rest.
+    std::string screenshots = zuvo::defaultScreenshotFolder();
+    std::vector<char*> rest(argv, argv + std::min(argc, 2));
     for (int i = 2; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--screenshots" && i + 1 < argc) {
-            settings.screenshots = windowsPath(argv[++i]);
+        if (std::string(argv[i]) == "--screenshots" && i + 1 < argc) {
+            screenshots = zuvo::windowsPath(argv[++i]);
         } else {
-            chosen.push_back(arg);
+            rest.push_back(argv[i]);
         }
     }
-    CreateDirectoryA(settings.screenshots.c_str(), nullptr);
-
-    int failures = 0;
-    if (chosen.empty()) {
-        for (const Case& c : kCases) failures += runCase(c, settings) ? 0 : 1;
-        return failures == 0 ? 0 : 1;
-    }
-    for (const std::string& name : chosen) {
-        const Case* found = nullptr;
-        for (const Case& c : kCases) {
-            if (name == c.name) found = &c;
-        }
-        if (found == nullptr) {
-            std::printf("FAIL %s: no such case\n", name.c_str());
-            ++failures;
-            continue;
-        }
-        failures += runCase(*found, settings) ? 0 : 1;
-    }
-    return failures == 0 ? 0 : 1;
+    CreateDirectoryA(screenshots.c_str(), nullptr);
+    return zuvo::runE2eCases(static_cast<int>(rest.size()), rest.data(),
+                             zuvo::e2eCases(screenshots));
 }

@@ -13,22 +13,13 @@
 #include <string>
 
 #include "tests/wine/window_probe.h"
+#include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
 namespace {
 
 constexpr UINT kMessageTimeoutMs = 10000;
-constexpr int kToolbarId = 112;
-constexpr int kStatusBarId = 111;
-constexpr int kPageAreaId = 108;
-constexpr int kVerticalBarId = 109;
-constexpr int kHorizontalBarId = 110;
-constexpr int kZoomLabelId = 106;
-constexpr int kZoomBoxId = 107;
-constexpr int kIndexBoxId = 113;
-constexpr int kFirstButtonId = 751;
-constexpr int kLastButtonId = 760;
 constexpr int kTextLimit = 4096;
 
 LRESULT ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -156,7 +147,7 @@ void readTooltip(HWND main, HWND toolbar, int id, Lines& lines) {
 }
 
 void readToolbar(HWND main, Lines& lines) {
-    HWND toolbar = GetDlgItem(main, kToolbarId);
+    HWND toolbar = GetDlgItem(main, IDC_TOOLBAR);
     lines.add("toolbar.exists", toolbar != nullptr ? 1L : 0L);
     if (toolbar == nullptr) return;
     lines.addRect("toolbar.rect", rectInClient(toolbar, main));
@@ -171,14 +162,14 @@ void readToolbar(HWND main, Lines& lines) {
         lines.add("button." + std::to_string(i), std::to_string(button.idCommand) + " " +
                                                      (separator ? "1" : "0") + " " +
                                                      (enabled ? "1" : "0"));
-        if (!separator && button.idCommand >= kFirstButtonId && button.idCommand <= kLastButtonId) {
+        if (!separator && button.idCommand >= IDT_CLOSE && button.idCommand <= IDT_SAVE) {
             readTooltip(main, toolbar, button.idCommand, lines);
         }
     }
 }
 
 void readStatusBar(HWND main, Lines& lines) {
-    HWND status = GetDlgItem(main, kStatusBarId);
+    HWND status = GetDlgItem(main, IDC_STATUS_BAR);
     lines.add("status.exists", status != nullptr ? 1L : 0L);
     if (status == nullptr) return;
     lines.addRect("status.rect", rectInClient(status, main));
@@ -195,7 +186,7 @@ void readStatusBar(HWND main, Lines& lines) {
 // The zoom and index boxes live in the toolbar; a box found among the main
 // window's own children instead is reported as such.
 HWND findBox(HWND main, int id, bool& inToolbar) {
-    HWND toolbar = GetDlgItem(main, kToolbarId);
+    HWND toolbar = GetDlgItem(main, IDC_TOOLBAR);
     HWND box = toolbar != nullptr ? GetDlgItem(toolbar, id) : nullptr;
     inToolbar = box != nullptr;
     return box != nullptr ? box : GetDlgItem(main, id);
@@ -252,16 +243,16 @@ std::string snapshot(HWND main) {
     readMenu(main, lines);
     readToolbar(main, lines);
     readStatusBar(main, lines);
-    HWND page = GetDlgItem(main, kPageAreaId);
+    HWND page = GetDlgItem(main, IDC_PAGE_AREA);
     lines.add("page.exists", page != nullptr ? 1L : 0L);
     if (page != nullptr) lines.addRect("page.rect", rectInClient(page, main));
     bool inToolbar = false;
-    HWND label = findBox(main, kZoomLabelId, inToolbar);
+    HWND label = findBox(main, IDC_ZOOM_LABEL, inToolbar);
     lines.add("zoomlabel.text", label != nullptr ? windowText(label) : std::string());
-    readComboBox(main, kZoomBoxId, "zoom", lines);
-    readComboBox(main, kIndexBoxId, "index", lines);
-    readScrollBar(main, kVerticalBarId, "vbar", lines);
-    readScrollBar(main, kHorizontalBarId, "hbar", lines);
+    readComboBox(main, IDC_ZOOM_BOX, "zoom", lines);
+    readComboBox(main, IDC_INDEX_BOX, "index", lines);
+    readScrollBar(main, IDC_VERTICAL_BAR, "vbar", lines);
+    readScrollBar(main, IDC_HORIZONTAL_BAR, "hbar", lines);
     lines.add("end", 1L);
     return lines.text();
 }
