@@ -277,13 +277,6 @@ double plainWrite(const std::string& path, int64_t bytes, size_t chunkSize) {
     return clock.seconds();
 }
 
-struct ModuleTraits {
-    using Handle = HMODULE;
-    static Handle invalid() { return nullptr; }
-    static bool close(Handle h) { return FreeLibrary(h) != FALSE; }
-};
-using UniqueModule = UniqueHandle<ModuleTraits>;
-
 template <typename Call>
 Call procedure(HMODULE module, const char* name) {
     // Through void*, as GetProcAddress's own type says nothing of the call.
@@ -336,7 +329,7 @@ double timeFreshLoad(const std::string& workDir) {
     const std::string path = workDir + "\\fresh-start.zuv";
     {
         Stopwatch clock;
-        UniqueModule module(LoadLibraryA(copy.c_str()));
+        UniqueLibrary module(LoadLibraryA(copy.c_str()));
         const double loadSeconds = clock.seconds();
         auto start =
             module ? procedure<decltype(&zvStartDoc)>(module.get(), "zvStartDoc") : nullptr;

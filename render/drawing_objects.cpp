@@ -2,29 +2,23 @@
 
 namespace zuvo {
 
-void replaceObject(DrawingDevice& device, DeviceObject& own, DeviceObject& current,
-                   const std::function<DeviceObject()>& create) {
-    if (current != 0) {
-        if (own != 0) device.select(own);
-        device.deleteObject(current);
-        current = 0;
+PageObjects::~PageObjects() {
+    for (const Kept* kept : {&brush_, &font_, &pen_}) {
+        if (kept->own != 0) device_.select(kept->own);
     }
-    DeviceObject created = create();
-    if (created == 0) return;
-    DeviceObject replaced = device.select(created);
-    if (own == 0) own = replaced;
-    current = created;
+    for (Kept* kept : {&brush_, &font_, &pen_}) kept->current.reset();
 }
 
-void restoreOwnObjects(PageContext& page) {
-    DrawingDevice& device = page.device;
-    for (DeviceObject own : {page.own.brush, page.own.font, page.own.pen}) {
-        if (own != 0) device.select(own);
+void PageObjects::replace(Kept& kept, const std::function<DeviceObject()>& create) {
+    if (kept.current) {
+        if (kept.own != 0) device_.select(kept.own);
+        kept.current.reset();
     }
-    for (DeviceObject* current : {&page.current.brush, &page.current.font, &page.current.pen}) {
-        if (*current != 0) device.deleteObject(*current);
-        *current = 0;
-    }
+    OwnedDeviceObject created(device_, create());
+    if (!created) return;
+    DeviceObject replaced = device_.select(created.get());
+    if (kept.own == 0) kept.own = replaced;
+    kept.current = std::move(created);
 }
 
 }  // namespace zuvo

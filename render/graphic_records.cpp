@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "render/bitmap_fit.h"
-#include "render/drawing_objects.h"
+#include "render/owned_device_object.h"
 #include "render/record_text.h"
 #include "render/temp_file.h"
 
@@ -16,15 +16,11 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int32_t kThinnestPen = 0;  // the platform draws width 0 one unit wide
 
 void replacePen(PageContext& page, int32_t width, uint32_t colour) {
-    DrawingDevice& device = page.device;
-    replaceObject(device, page.own.pen, page.current.pen,
-                  [&] { return device.createPen(width, colour); });
+    page.objects.replacePen([&] { return page.device.createPen(width, colour); });
 }
 
 void replaceBrush(PageContext& page, uint32_t colour) {
-    DrawingDevice& device = page.device;
-    replaceObject(device, page.own.brush, page.current.brush,
-                  [&] { return device.createSolidBrush(colour); });
+    page.objects.replaceBrush([&] { return page.device.createSolidBrush(colour); });
 }
 
 }  // namespace
@@ -76,8 +72,8 @@ void drawBitmapFile(PageContext& page, const std::string& path, float x1, float 
     if (!page.host.files().fileExists(path)) return;
     DrawingDevice& device = page.device;
     int32_t bitmapWidth = 0, bitmapHeight = 0;
-    DeviceObject bitmap = device.loadBitmapFile(path, bitmapWidth, bitmapHeight);
-    if (bitmap == 0) return;
+    OwnedDeviceObject bitmap(device, device.loadBitmapFile(path, bitmapWidth, bitmapHeight));
+    if (!bitmap) return;
 
     const DeviceMapping& map = page.mapping;
     // Corners in any order give the same box, but the picture starts at the first.
@@ -87,9 +83,9 @@ void drawBitmapFile(PageContext& page, const std::string& path, float x1, float 
         roundHalfEven(map.height(std::fabs(static_cast<double>(y2) - static_cast<double>(y1))));
     const FittedSize drawn = fitBitmap(bitmapWidth, bitmapHeight, boxWidth, boxHeight);
     if (!drawn.empty()) {
-        device.stretchBitmap(bitmap, map.x(x1), map.y(y1), drawn.width, drawn.height, page.printer);
+        device.stretchBitmap(bitmap.get(), map.x(x1), map.y(y1), drawn.width, drawn.height,
+                             page.printer);
     }
-    device.deleteObject(bitmap);
 }
 
 }  // namespace zuvo

@@ -8,6 +8,7 @@
 
 #include "render/device_mapping.h"
 #include "render/drawing_device.h"
+#include "render/drawing_objects.h"
 #include "render/page_renderer.h"
 
 namespace zuvo {
@@ -20,16 +21,9 @@ struct TextState {
     uint32_t colour = 0;
 };
 
-// One object of each kind the page keeps selected.
-struct SelectedObjects {
-    DeviceObject font = 0;
-    DeviceObject pen = 0;
-    DeviceObject brush = 0;
-};
-
 struct PageContext {
     PageContext(DrawingDevice& d, RenderHost& h, const RenderSettings& s, const RenderTarget& t)
-        : device(d), host(h), settings(s), printer(t.printer), page(t.page) {
+        : device(d), host(h), settings(s), printer(t.printer), page(t.page), objects(d) {
         mapping.resolutionX = t.resolutionX;
         mapping.resolutionY = t.resolutionY;
         mapping.offsetX = t.offsetX;
@@ -43,8 +37,9 @@ struct PageContext {
     int16_t page;
     DeviceMapping mapping;  // zoom set once the page's zoom is known
     TextState text;
-    SelectedObjects current;  // created for this call, deleted at its end
-    SelectedObjects own;      // the device's, selected back at the end
+    // The font, pen and brush kept selected: the device gets its own back and
+    // the created ones are deleted when the call ends, whichever way it ends.
+    PageObjects objects;
 };
 
 }  // namespace zuvo

@@ -96,7 +96,6 @@ void drawPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
     device.setTextColour(kBlack);
     device.setTransparentBackground();
     drawRecords(page, reader);
-    restoreOwnObjects(page);
 }
 
 }  // namespace zuvo

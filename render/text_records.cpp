@@ -4,7 +4,7 @@
 
 #include "format/document_header.h"
 #include "format/plain_text.h"
-#include "render/drawing_objects.h"
+#include "render/owned_device_object.h"
 #include "render/page_font.h"
 #include "render/record_text.h"
 #include "render/text_alignment.h"
@@ -19,15 +19,12 @@ constexpr double kDefaultFontPoints = 8;
 void drawTurned(PageContext& page, float x, float y, int16_t angle, const std::string& text) {
     DrawingDevice& device = page.device;
     const double points = static_cast<double>(page.text.size) * page.mapping.zoom;
-    DeviceObject turned = device.createFont(
-        pageFont(page.text.face, page.text.style, points, page.mapping.resolutionY, angle));
-    DeviceObject replaced = turned != 0 ? device.select(turned) : 0;
+    const LogicalFont font =
+        pageFont(page.text.face, page.text.style, points, page.mapping.resolutionY, angle);
+    OwnedDeviceObject turned(device, device.createFont(font));
+    ScopedDeviceSelection selected(device, turned.get());  // ends before turned is deleted
     device.setTextColour(page.text.colour);
     device.textOut(page.mapping.x(x), page.mapping.y(y), text);
-    if (turned != 0) {
-        if (replaced != 0) device.select(replaced);
-        device.deleteObject(turned);
-    }
 }
 
 }  // namespace
@@ -35,7 +32,7 @@ void drawTurned(PageContext& page, float x, float y, int16_t angle, const std::s
 void selectDefaultFont(PageContext& page) {
     DrawingDevice& device = page.device;
     // Made for the screen and without the zoom, whatever the device.
-    replaceObject(device, page.own.font, page.current.font, [&] {
+    page.objects.replaceFont([&] {
         return device.createFont(pageFont("Arial", ZUVO_FONTNORMAL, kDefaultFontPoints,
                                           page.settings.screenResolutionY));
     });
@@ -48,7 +45,7 @@ void drawFontRecord(PageContext& page, const FontRecord& record) {
     page.text.colour = record.colour;
     page.text.face = trimSpaces(record.faceName);
     const double points = static_cast<double>(record.size) * page.mapping.zoom;
-    replaceObject(device, page.own.font, page.current.font, [&] {
+    page.objects.replaceFont([&] {
         return device.createFont(
             pageFont(page.text.face, page.text.style, points, page.mapping.resolutionY));
     });

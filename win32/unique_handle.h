@@ -59,8 +59,24 @@ struct FindHandleTraits {
     static bool close(Handle h) { return FindClose(h) != FALSE; }
 };
 
+// Registry keys from RegCreateKeyEx and RegOpenKeyEx.
+struct RegistryKeyTraits {
+    using Handle = HKEY;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return RegCloseKey(h) == ERROR_SUCCESS; }
+};
+
+// Libraries from LoadLibrary.
+struct LibraryTraits {
+    using Handle = HMODULE;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return FreeLibrary(h) != FALSE; }
+};
+
 using UniqueFileHandle = UniqueHandle<FileHandleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueFindHandle = UniqueHandle<FindHandleTraits>;
+using UniqueRegKey = UniqueHandle<RegistryKeyTraits>;
+using UniqueLibrary = UniqueHandle<LibraryTraits>;
 
 }  // namespace zuvo

@@ -14,9 +14,9 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // Files read whole (bitmaps, label definitions) stay below this.
 constexpr LONGLONG kLargestReadFile = 256LL * 1024 * 1024;
 
-HANDLE createNew(const std::string& path) {
-    return CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+UniqueFileHandle createNew(const std::string& path) {
+    return UniqueFileHandle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool alreadyThere(DWORD error) {
@@ -49,9 +49,9 @@ DocumentFile createDocumentFile(const std::string& requestedName) {
     if (name.empty()) {
         result.path = claimTempFileName(
             systemTempDirectory(), "zuv", ".zuv", [&](const std::string& candidate) {
-                HANDLE h = createNew(candidate);
-                if (h != INVALID_HANDLE_VALUE) {
-                    result.handle.reset(h);
+                UniqueFileHandle created = createNew(candidate);
+                if (created) {
+                    result.handle = std::move(created);
                     return TempClaim::Claimed;
                 }
                 return alreadyThere(GetLastError()) ? TempClaim::Taken : TempClaim::Failed;
@@ -60,7 +60,7 @@ DocumentFile createDocumentFile(const std::string& requestedName) {
         return result;
     }
     result.path = fullPath(name);
-    result.handle.reset(createNew(result.path));
+    result.handle = createNew(result.path);
     if (!result.handle)
         result.status = alreadyThere(GetLastError()) ? ZV_FILE_EXISTS : ZV_BAD_FILE_NAME;
     return result;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 
 #include "render/page_font.h"
 #include "render/win32/gdi_fonts.h"
@@ -28,7 +29,7 @@ class GdiMeasure {
                 toLogFontA(pageFont(font.faceName, font.style, font.size, kMeasureUnitsPerInch, 0));
             font_ = UniqueGdiObject(CreateFontIndirectA(&description));
             if (!font_) return 0;
-            selected_ = std::make_unique<Selection>(dc_.get(), font_.get());
+            selected_.emplace(dc_.get(), font_.get());
             measured_ = font;
         }
         SIZE extent = {};
@@ -38,14 +39,6 @@ class GdiMeasure {
     }
 
   private:
-    // Puts the DC's own font back before the measured one is deleted.
-    struct Selection {
-        Selection(HDC dc, HGDIOBJ object) : dc(dc), previous(SelectObject(dc, object)) {}
-        ~Selection() { SelectObject(dc, previous); }
-        HDC dc;
-        HGDIOBJ previous;
-    };
-
     bool sameFont(const FontRecord& font) const {
         return font.style == measured_.style && font.size == measured_.size &&
                font.faceName == measured_.faceName;
@@ -53,7 +46,9 @@ class GdiMeasure {
 
     UniqueCreatedDc dc_;
     UniqueGdiObject font_;
-    std::unique_ptr<Selection> selected_;  // released before font_
+    // Puts the DC's own font back before the measured one is deleted: ended
+    // before font_ is replaced, and destroyed before it.
+    std::optional<ScopedSelection> selected_;
     FontRecord measured_;
 };
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "output/core/registration_texts.h"
-#include "output/win32/file_type_registry.h"
 
 namespace zuvo {
 
@@ -60,7 +59,7 @@ StartedViewer run(const std::string& command) {
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info))
         return started;
-    CloseHandle(info.hThread);
+    UniqueKernelHandle thread(info.hThread);  // not needed: closed on the way out
     started.process.reset(info.hProcess);
     started.processId = info.dwProcessId;
     return started;

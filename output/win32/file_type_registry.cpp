@@ -25,38 +25,38 @@ std::optional<std::string> readDefaultValue(HKEY key) {
 }
 
 bool setDefaultValue(const std::string& path, const std::string& text) {
-    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, path));
+    UniqueRegKey key = CreateRegKey(HKEY_CLASSES_ROOT, path);
     if (!key) return false;
-    SetRegString(key.get(), nullptr, text);
+    SetRegString(key, nullptr, text);
     return true;
 }
 
 std::string commandText(const std::string& path) {
-    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, path));
+    UniqueRegKey key = CreateRegKey(HKEY_CLASSES_ROOT, path);
     if (!key) return kCommandMissing;
     return readDefaultValue(key.get()).value_or(kCommandUnreadable);
 }
 
 }  // namespace
 
-HKEY CreateRegKey(HKEY parent, const std::string& path) {
+UniqueRegKey CreateRegKey(HKEY parent, const std::string& path) {
     HKEY key = nullptr;
     DWORD disposition = 0;
     char emptyClass[] = "";
     if (RegCreateKeyExA(parent, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS)
-        return nullptr;
-    return key;
+        return UniqueRegKey();
+    return UniqueRegKey(key);
 }
 
-void CloseRegKey(HKEY key) {
-    if (key != nullptr) RegCloseKey(key);
+void CloseRegKey(UniqueRegKey& key) {
+    key.reset();
 }
 
-LONG SetRegString(HKEY key, const char* valueName, const std::string& text) {
+LONG SetRegString(const UniqueRegKey& key, const char* valueName, const std::string& text) {
     DWORD size = text.empty() ? 0 : static_cast<DWORD>(text.size() + 1);
-    return RegSetValueExA(key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
-                          size);
+    return RegSetValueExA(key.get(), valueName, 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(text.c_str()), size);
 }
 
 bool RegisterFileType(const std::string& programPath) {
@@ -69,19 +69,17 @@ bool RegisterFileType(const std::string& programPath) {
 }
 
 bool IsFileTypeRegistered() {
-    UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension));
+    UniqueRegKey key = CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension);
     if (!key) return false;
     std::optional<std::string> value = readDefaultValue(key.get());
     return value && registersExtension(*value);
 }
 
 std::string registrySettingsText() {
-    std::optional<std::string> typeName;
-    {
-        UniqueRegKey key(CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension));
-        if (!key) return kNoExtensionEntryMessage;
-        typeName = readDefaultValue(key.get());
-    }
+    UniqueRegKey key = CreateRegKey(HKEY_CLASSES_ROOT, kDocumentExtension);
+    if (!key) return kNoExtensionEntryMessage;
+    const std::optional<std::string> typeName = readDefaultValue(key.get());
+    CloseRegKey(key);
     if (!typeName) return kExtensionUnreadableMessage;
     if (!registersExtension(*typeName)) return kNoExtensionEntryMessage;
     return registrationReport(*typeName, commandText(*typeName + kOpenCommandKey),

@@ -11,19 +11,13 @@
 
 namespace zuvo {
 
-struct RegistryKeyTraits {
-    using Handle = HKEY;
-    static Handle invalid() { return nullptr; }
-    static bool close(Handle h) { return RegCloseKey(h) == ERROR_SUCCESS; }
-};
-using UniqueRegKey = UniqueHandle<RegistryKeyTraits>;
-
-// Creates the key, or opens it when it exists, with full access; null when
-// neither works.
-HKEY CreateRegKey(HKEY parent, const std::string& path);
-void CloseRegKey(HKEY key);
+// Creates the key, or opens it when it exists, with full access; no key
+// when neither works. The key is closed when its owner goes.
+UniqueRegKey CreateRegKey(HKEY parent, const std::string& path);
+// Closes the key before its owner goes; closing no key does nothing.
+void CloseRegKey(UniqueRegKey& key);
 // A REG_SZ value, its NUL counted; an empty text is written with size 0.
-LONG SetRegString(HKEY key, const char* valueName, const std::string& text);
+LONG SetRegString(const UniqueRegKey& key, const char* valueName, const std::string& text);
 
 // The four keys for programPath; false as soon as a key cannot be had
 // (what was written before stays).

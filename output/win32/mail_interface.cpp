@@ -7,6 +7,7 @@
 #include "format/document_header.h"
 #include "format/plain_text.h"
 #include "output/core/mail_message.h"
+#include "win32/unique_handle.h"
 
 namespace zuvo {
 
@@ -14,12 +15,16 @@ namespace {
 
 constexpr size_t kLogonTextMax = 199;
 
-HMODULE mailLibrary = nullptr;
+// mapi32.dll, loaded on first need and freed at the end of each mail or fax
+// operation: a cache of this module rather than program state, so that the
+// output layer needs nothing from the viewer.
+UniqueLibrary loadedMailLibrary;
 
 template <typename Function>
 Function mailFunction(const char* name) {
-    if (mailLibrary == nullptr) return nullptr;
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(mailLibrary, name)));
+    if (!loadedMailLibrary) return nullptr;
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(loadedMailLibrary.get(), name)));
 }
 
 std::string systemLibraryPath(const char* name) {
@@ -29,12 +34,12 @@ std::string systemLibraryPath(const char* name) {
     return std::string(directory, length) + "\\" + name;
 }
 
+// Whether a directory search finds the name: the attachment test of the
+// message (a folder or a wildcard match counts too).
 bool fileExists(const std::string& path) {
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    FindClose(search);
-    return true;
+    UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
+    return search.valid();
 }
 
 LocalTime localTime() {
@@ -50,16 +55,15 @@ char* text(std::string& s) {
 }  // namespace
 
 bool loadMailLibrary() {
-    if (mailLibrary != nullptr) return true;
+    if (loadedMailLibrary) return true;
     std::string path = systemLibraryPath("mapi32.dll");
     if (path.empty()) return false;
-    mailLibrary = LoadLibraryA(path.c_str());
-    return mailLibrary != nullptr;
+    loadedMailLibrary.reset(LoadLibraryA(path.c_str()));
+    return loadedMailLibrary.valid();
 }
 
 void freeMailLibrary() {
-    if (mailLibrary != nullptr) FreeLibrary(mailLibrary);
-    mailLibrary = nullptr;
+    loadedMailLibrary.reset();
 }
 
 MailSession mailLogon(const std::string& profile, const std::string& password) {

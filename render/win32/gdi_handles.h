@@ -44,6 +44,24 @@ class WindowDc {
     HDC dc_;
 };
 
+// The device context that BeginPaint gives a window for one WM_PAINT; the
+// paint is ended when it goes out of scope, also when there was no context.
+class PaintDc {
+  public:
+    explicit PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintDc() { EndPaint(window_, &paint_); }
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+
+    HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+  private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
 // Selects an object into a device context and puts the one it replaced
 // back when it goes out of scope.
 class ScopedSelection {

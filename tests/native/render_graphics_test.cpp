@@ -162,6 +162,23 @@ TEST(RenderGraphics, PrinterTakesThePrinterPath) {
     EXPECT_EQ(stretches[0].y2, 300);
 }
 
+TEST(RenderGraphics, BitmapIsDeletedWhenThePrinterCopyFails) {
+    MemoryFiles files;
+    files.taken.insert("logo.bmp");
+    RenderRun run;
+    run.host.fileAccess = &files;
+    run.target.printer = true;
+    run.device.bitmaps["logo.bmp"] = {200, 100};
+    run.device.stretchFails = true;
+    run.draw(pageBytes({graphicOf("logo.bmp", 1, 1, 3, 3), textAt(0, 0, "after")}));
+    auto stretches = run.device.callsOf(DeviceOp::StretchBitmap);
+    ASSERT_EQ(stretches.size(), 1u);
+    EXPECT_EQ(run.device.object(stretches[0].object).deletions, 1);
+    EXPECT_EQ(run.texts().back().text, "after");
+    EXPECT_TRUE(run.device.restored());
+    EXPECT_TRUE(run.device.faults().empty());
+}
+
 TEST(RenderGraphics, MissingOrUnloadableBitmapLeavesTheBoxAndTheRestIsDrawn) {
     TempFolder folder;
     ASSERT_TRUE(folder.write("not-a-bitmap.bmp", {'x'}));

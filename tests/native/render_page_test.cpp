@@ -287,6 +287,48 @@ TEST(RenderPage, UnknownCodeStopsThePageAndTellsTheHostOnce) {
     EXPECT_EQ(run.host.unknownCodes, (std::vector<int16_t>{77, 77}));
 }
 
+// However the page stops, the device gets its own objects back and every
+// object made for the page, the replaced and the short-lived ones included,
+// is deleted exactly once.
+TEST(RenderPage, EveryWayOutDeletesWhatThePageMade) {
+    const std::vector<uint8_t> drawn =
+        pageBytes({fontOf("Times New Roman", 12),
+                   {REC_LINE, LineRecord{0, 0, 1, 1, 1, 0}},
+                   {REC_RECT, RectRecord{0, 0, 1, 1, 1, 0xFF, 0}},
+                   {REC_ANGLETEXT, TextRecord{1, 1, 90, "up"}},
+                   {REC_GRAPHIC, GraphicRecord{1, 1, 2, 2, "logo.bmp"}},
+                   fontOf("Courier New", 9)});
+    const std::vector<uint8_t> after = encodeRecord(fontOf("Arial", 20));
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> stop;
+        bool followedByMore;
+    } cases[] = {
+        {"unknown code", codeBytes(77), true}, {"cut record", {0x05, 0x00, 1, 2, 3}, false},
+        {"new page", pageBytes({}), true},     {"end of document", codeBytes(REC_DOCEND), true},
+        {"end of the bytes", {}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> page = withRaw(drawn, c.stop);
+        if (c.followedByMore) page = withRaw(page, after);
+        MemoryFiles files;
+        files.taken.insert("logo.bmp");
+        RenderRun run;
+        run.host.fileAccess = &files;
+        run.device.bitmaps["logo.bmp"] = {10, 10};
+        run.draw(page);
+        // Default brush, font and pen, two fonts, a pen and a brush from the
+        // records, the turned font and the bitmap: nothing after the stop.
+        EXPECT_EQ(run.device.callsOf(DeviceOp::CreateFont).size(), 4u) << c.name;
+        EXPECT_EQ(run.device.callsOf(DeviceOp::CreatePen).size(), 3u) << c.name;
+        EXPECT_EQ(run.device.callsOf(DeviceOp::CreateBrush).size(), 2u) << c.name;
+        EXPECT_EQ(run.device.callsOf(DeviceOp::LoadBitmap).size(), 1u) << c.name;
+        EXPECT_EQ(run.device.liveCreatedObjects(), 0) << c.name;
+        EXPECT_TRUE(run.device.restored()) << c.name;
+        EXPECT_TRUE(run.device.faults().empty()) << c.name;
+    }
+}
+
 TEST(RenderPage, RecordsThatDrawNothingAreSteppedOver) {
     RenderRun run;
     run.draw(pageBytes({{REC_RESERVED, ReservedRecord{}},

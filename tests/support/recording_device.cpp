@@ -225,7 +225,7 @@ bool RecordingDevice::stretchBitmap(DeviceObject bitmap, int32_t left, int32_t t
     auto it = objects_.find(bitmap);
     if (it == objects_.end() || it->second.kind != ObjectKind::Bitmap || it->second.deletions > 0)
         fault("stretch of a missing bitmap", bitmap);
-    return true;
+    return !stretchFails;
 }
 
 bool RecordingDevice::resetDevice(const uint8_t* deviceMode, size_t size) {

@@ -19,34 +19,37 @@ void removeKey(const std::string& path) {
     RegDeleteKeyA(HKEY_CLASSES_ROOT, path.c_str());
 }
 
+// An existing key under the classes root, opened without creating it.
+UniqueRegKey openForReading(const std::string& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return UniqueRegKey();
+    return UniqueRegKey(key);
+}
+
 // The default value of a key under the classes root; nothing when the key
 // or the value is absent.
 std::optional<std::string> defaultValue(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
+    UniqueRegKey key = openForReading(path);
+    if (!key) return std::nullopt;
     char buffer[1024] = {};
     DWORD size = sizeof buffer - 1;
-    LONG status =
-        RegQueryValueExA(key, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &size);
-    RegCloseKey(key);
-    if (status != ERROR_SUCCESS) return std::nullopt;
+    if (RegQueryValueExA(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
+                         &size) != ERROR_SUCCESS)
+        return std::nullopt;
     return std::string(buffer);
 }
 
 bool keyExists(const std::string& path) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
+    return openForReading(path).valid();
 }
 
 void setDefault(const std::string& path, const std::string& text) {
-    HKEY key = CreateRegKey(HKEY_CLASSES_ROOT, path);
-    ASSERT_NE(key, nullptr);
+    UniqueRegKey key = CreateRegKey(HKEY_CLASSES_ROOT, path);
+    ASSERT_TRUE(key);
     SetRegString(key, nullptr, text);
     CloseRegKey(key);
+    EXPECT_FALSE(key);
 }
 
 class FileTypeRegistry : public testing::Test {

@@ -17,8 +17,9 @@ namespace {
 
 constexpr char kFaxDialog[] = "DLG_FAX";
 constexpr int kFieldMax = 199;
-
-bool sendChosen = false;
+// The dialog's result: send the fax, or not.
+constexpr INT_PTR kSendChosen = 1;
+constexpr INT_PTR kCancelled = 0;
 
 std::string controlText(HWND dialog, int id, int most) {
     HWND control = GetDlgItem(dialog, id);
@@ -92,19 +93,18 @@ void send(HWND dialog) {
     fax.recipients = faxRecipientsFromList(entries);
     fax.subject = controlText(dialog, IDC_FAX_SUBJECT, 0);
     fax.note = controlText(dialog, IDC_FAX_NOTE, 0);
-    sendChosen = true;
-    EndDialog(dialog, 0);
+    EndDialog(dialog, kSendChosen);
 }
 
 }  // namespace
 
 bool showFaxDialog() {
     ViewerState& state = viewerState();
-    sendChosen = false;
-    DialogBoxParamA(state.startup.instance, kFaxDialog, state.windows.mainWindow, FAXDLGPROC, 0);
+    const INT_PTR result = DialogBoxParamA(state.startup.instance, kFaxDialog,
+                                           state.windows.mainWindow, FAXDLGPROC, 0);
     // Message boxes belong to the main window again.
     state.windows.faxDialog = nullptr;
-    return sendChosen;
+    return result == kSendChosen;
 }
 
 }  // namespace zuvo
@@ -128,14 +128,12 @@ extern "C" INT_PTR CALLBACK FAXDLGPROC(HWND dialog, UINT message, WPARAM wParam,
                     break;
                 case IDC_FAX_CANCEL:
                 case IDCANCEL:
-                    sendChosen = false;
-                    EndDialog(dialog, 0);
+                    EndDialog(dialog, kCancelled);
                     break;
             }
             break;
         case WM_CLOSE:
-            sendChosen = false;
-            EndDialog(dialog, 0);
+            EndDialog(dialog, kCancelled);
             break;
     }
     return 0;

@@ -21,20 +21,22 @@ namespace zuvo {
 
 namespace {
 
-// Set while a mail or fax operation runs: a second one waits its turn.
-bool mailBusy = false;
-
+// Marks a mail or fax operation as running for its scope, unless one runs
+// already: then this one does not start.
 class MailOperation {
   public:
-    MailOperation() : started_(!mailBusy) { mailBusy = true; }
+    explicit MailOperation(MailState& mail) : mail_(mail), started_(!mail.operationRunning) {
+        mail_.operationRunning = true;
+    }
     ~MailOperation() {
-        if (started_) mailBusy = false;
+        if (started_) mail_.operationRunning = false;
     }
     MailOperation(const MailOperation&) = delete;
     MailOperation& operator=(const MailOperation&) = delete;
     bool started() const { return started_; }
 
   private:
+    MailState& mail_;
     bool started_;
 };
 
@@ -80,7 +82,7 @@ struct SessionEnd {
 
 void mailDocument() {
     ViewerState& state = viewerState();
-    MailOperation operation;
+    MailOperation operation(state.mail);
     if (!operation.started() || !state.document.isOpen()) return;
     DocumentReader& reader = *state.document.reader;
     const std::string& documentName = state.startup.documentName;
@@ -128,7 +130,7 @@ void mailDocument() {
 
 void faxDocument() {
     ViewerState& state = viewerState();
-    MailOperation operation;
+    MailOperation operation(state.mail);
     if (!operation.started() || !state.document.isOpen()) return;
     DocumentReader& reader = *state.document.reader;
     FaxState& fax = state.fax;

@@ -26,12 +26,14 @@ constexpr char kMainDialog[] = "DLG_MAIN";
 constexpr char kIcon[] = "ZUVO_ICON";
 const char* const kFixedZoomEntries[] = {"75%", "100%", "125%"};
 
-// Tip texts live here until the next tip is asked for.
-struct TipBuffers {
+// The tooltip reads the text it is handed after the notification returns,
+// so the text must outlive it: a cache of this module, kept until the next
+// tip is asked for, not the viewer's state.
+struct TipTextCache {
     std::string ansi;
     std::wstring wide;
 };
-TipBuffers tipBuffers;
+TipTextCache tipTextCache;
 
 void takeControlHandles(HWND window) {
     WindowState& windows = viewerState().windows;
@@ -148,8 +150,8 @@ const std::string* tipText(UINT_PTR id) {
     int number = toolbarTipTextNumber(static_cast<int>(id));
     if (number == 0 || state.windows.toolbar == nullptr) return nullptr;
     if (!SendMessageA(state.windows.toolbar, TB_ISBUTTONENABLED, id, 0)) return nullptr;
-    tipBuffers.ansi = state.interfaceTexts.interfaceText(number);
-    return &tipBuffers.ansi;
+    tipTextCache.ansi = state.interfaceTexts.interfaceText(number);
+    return &tipTextCache.ansi;
 }
 
 void onNotify(const NMHDR* header) {
@@ -164,10 +166,10 @@ void onNotify(const NMHDR* header) {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(const_cast<NMHDR*>(header));
         if (const std::string* text = tipText(header->idFrom)) {
             int length = MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, nullptr, 0);
-            tipBuffers.wide.assign(length > 0 ? static_cast<size_t>(length) : 1, L'\0');
+            tipTextCache.wide.assign(length > 0 ? static_cast<size_t>(length) : 1, L'\0');
             if (length > 0)
-                MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, &tipBuffers.wide[0], length);
-            info->lpszText = &tipBuffers.wide[0];
+                MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, &tipTextCache.wide[0], length);
+            info->lpszText = &tipTextCache.wide[0];
             info->hinst = nullptr;
         }
     }

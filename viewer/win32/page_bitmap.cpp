@@ -22,7 +22,7 @@ bool PageBitmap::create(BitmapSize size) {
     if (!device_) return false;
     bitmap_ = screenBitmap(size);
     if (!bitmap_) return false;
-    originalBitmap_ = SelectObject(device_.get(), bitmap_.get());
+    selection_.emplace(device_.get(), bitmap_.get());
     size_ = size;
     return true;
 }
@@ -32,16 +32,14 @@ bool PageBitmap::growTo(BitmapSize size) {
     if (size.width <= size_.width && size.height <= size_.height) return true;
     UniqueGdiObject larger = screenBitmap(size);
     if (!larger) return false;
-    HGDIOBJ previous = SelectObject(device_.get(), larger.get());
-    if (originalBitmap_ == nullptr) originalBitmap_ = previous;
-    bitmap_ = std::move(larger);  // the old one is out of the device now
+    selection_.emplace(device_.get(), larger.get());  // ends the old selection first
+    bitmap_ = std::move(larger);                      // the old one is out of the device now
     size_ = size;
     return true;
 }
 
 void PageBitmap::release() {
-    if (device_ && originalBitmap_ != nullptr) SelectObject(device_.get(), originalBitmap_);
-    originalBitmap_ = nullptr;
+    selection_.reset();
     bitmap_.reset();
     device_.reset();
     size_ = BitmapSize{};

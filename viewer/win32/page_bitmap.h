@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "render/win32/gdi_handles.h"
 #include "viewer/core/page_layout.h"
 
@@ -36,7 +38,9 @@ class PageBitmap {
   private:
     UniqueCreatedDc device_;
     UniqueGdiObject bitmap_;
-    HGDIOBJ originalBitmap_ = nullptr;
+    // The bitmap selected into the device; ending it puts the device's own
+    // back, before the bitmap and the device are deleted.
+    std::optional<ScopedSelection> selection_;
     BitmapSize size_;
 };
 

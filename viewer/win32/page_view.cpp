@@ -7,6 +7,7 @@
 
 #include "render/device_mapping.h"
 #include "render/win32/gdi_fonts.h"
+#include "render/win32/gdi_handles.h"
 #include "viewer/core/page_layout.h"
 #include "viewer/core/zoom.h"
 #include "viewer/win32/draw_page.h"
@@ -107,10 +108,8 @@ LRESULT CALLBACK pageAreaProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(window, &paint);
-            if (dc != nullptr) showPageView(dc);
-            EndPaint(window, &paint);
+            PaintDc dc(window);
+            if (dc) showPageView(dc.get());
             return 0;
         }
         case WM_NCDESTROY:
@@ -267,10 +266,8 @@ void showPageViewNow() {
 void paintPageView() {
     HWND area = viewerState().windows.pageArea;
     if (area == nullptr) return;
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(area, &paint);
-    if (dc != nullptr) showPageView(dc);
-    EndPaint(area, &paint);
+    PaintDc dc(area);
+    if (dc) showPageView(dc.get());
 }
 
 void scrollPageView(HWND bar, int request, int thumbPosition) {

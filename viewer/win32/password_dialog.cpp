@@ -13,25 +13,19 @@ namespace {
 
 constexpr char kPasswordDialog[] = "DLG_PASSWORD";
 
-// The outcome and the wrong tries of the dialog now open.
-struct PasswordDialogState {
-    bool accepted = false;
-    int failedTries = 0;
-};
-PasswordDialogState dialogState;
-
 void checkEntry(HWND dialog) {
+    ViewerState& state = viewerState();
     char typed[kPasswordEntryMax + 1] = {};
     GetDlgItemTextA(dialog, IDC_DIALOG_ENTRY, typed, sizeof typed);
-    const DocumentHeader& header = viewerState().document.reader->header();
+    const DocumentHeader& header = state.document.reader->header();
     if (passwordAccepted(header.passwordLength(), header.password(), typed)) {
-        dialogState.accepted = true;
+        state.password.accepted = true;
         EndDialog(dialog, 0);
         return;
     }
-    WrongPasswordOutcome outcome = wrongPassword(dialogState.failedTries);
-    ++dialogState.failedTries;
-    showMessage(viewerState().interfaceTexts.interfaceText(outcome.messageText));
+    WrongPasswordOutcome outcome = wrongPassword(state.password.failedTries);
+    ++state.password.failedTries;
+    showMessage(state.interfaceTexts.interfaceText(outcome.messageText));
     if (outcome.closeDialog) EndDialog(dialog, 0);
 }
 
@@ -39,10 +33,10 @@ void checkEntry(HWND dialog) {
 
 bool showPasswordDialog() {
     ViewerState& state = viewerState();
-    dialogState = PasswordDialogState();
+    state.password = PasswordState();
     DialogBoxParamA(state.startup.instance, kPasswordDialog, state.windows.mainWindow,
                     PASSWORDDLGPROC, 0);
-    return dialogState.accepted;
+    return state.password.accepted;
 }
 
 }  // namespace zuvo
@@ -50,7 +44,7 @@ bool showPasswordDialog() {
 extern "C" INT_PTR CALLBACK PASSWORDDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     using namespace zuvo;
     if (message == WM_INITDIALOG) {
-        dialogState = PasswordDialogState();
+        viewerState().password = PasswordState();
         setUpEntryDialog(dialog, EntryDialogTexts{kPasswordCaptionText, kOkText, kCancelText});
         setControlText(GetDlgItem(dialog, IDC_DIALOG_PROMPT),
                        viewerState().interfaceTexts.interfaceText(kPasswordPromptText));

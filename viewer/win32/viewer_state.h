@@ -93,6 +93,20 @@ struct FaxState {
     FaxOptions options;
 };
 
+// The outcome and the wrong tries of the password dialog: reset each time
+// it opens; start-up reads the outcome after it has closed.
+struct PasswordState {
+    bool accepted = false;
+    int failedTries = 0;
+};
+
+struct MailState {
+    // Set while a mail or fax operation runs: both use the one mail library,
+    // so one started meanwhile (from the main window while the mail system's
+    // dialogs are open) does nothing.
+    bool operationRunning = false;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
@@ -100,6 +114,8 @@ struct ViewerState {
     RenderingState rendering;
     PageViewState pageView;
     InterfaceTexts interfaceTexts;
+    PasswordState password;
+    MailState mail;
     FaxState fax;
 };
 
