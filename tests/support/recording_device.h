@@ -76,6 +76,9 @@ class RecordingDevice : public DrawingDevice {
     // itself can be replaced (to look at files written for it).
     std::map<std::string, std::pair<int32_t, int32_t>> bitmaps;
     std::function<bool(const std::string& path, int32_t& width, int32_t& height)> bitmapLoader;
+    // The printer's answers to a reset and to a page start (recorded either way).
+    bool acceptsReset = true;
+    bool acceptsPageStart = true;
 
     const std::vector<DeviceCall>& calls() const { return calls_; }
     std::vector<DeviceCall> callsOf(DeviceOp op) const;

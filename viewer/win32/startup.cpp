@@ -114,19 +114,22 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     startWindows(state);
     // Printing, e-mail and fax requests are carried out without the main
     // window.
+    int exitCode = kViewerEnded;
     const RequestFlags& requests = startup.requests;
-    if (requests.print)
-        printDocument(requests.printAll != 0);
-    else if (requests.mail)
+    if (requests.print) {
+        if (printDocument(requests.printAll != 0) == PrintOutcome::Failed)
+            exitCode = kViewerPrintFailed;
+    } else if (requests.mail) {
         mailDocument();
-    else if (requests.fax)
+    } else if (requests.fax) {
         faxDocument();
-    else
+    } else {
         runMainWindow();
+    }
     releaseWindowResources(state);
 
     closeAndMaybeDelete(state);
-    return kViewerEnded;
+    return exitCode;
 }
 
 }  // namespace zuvo
