@@ -29,13 +29,13 @@ set-up)
         printf 'could not remove the old queue %s\n' "$queue"
         exit 1
     }
-    lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" &&
-        cupsreject -r 'zuvo test: refuses every job' "$queue" &&
-        cupsdisable -r 'zuvo test: refuses every job' "$queue" || {
+    if ! lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" ||
+        ! cupsreject -r 'zuvo test: refuses every job' "$queue" ||
+        ! cupsdisable -r 'zuvo test: refuses every job' "$queue"; then
         printf 'could not set up the queue %s\n' "$queue"
         remove_queue
         exit 1
-    }
+    fi
     lpstat -p "$queue" -a "$queue"
     ;;
 clean-up)
