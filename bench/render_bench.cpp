@@ -1,4 +1,4 @@
-// Pages per second of drawPage rendering a dense invoice page (text in four
+// Pages per second of renderPage drawing a dense invoice page (text in four
 // alignments, shaded bands, rules and an embedded logo bitmap) into a 24-bit
 // memory device context at 96 and 300 dpi. Before timing, the page is printed
 // once on the default printer, so that scripts/bench-render.sh can time mutool
@@ -69,7 +69,7 @@ double measure(const std::vector<uint8_t>& page, const RenderSettings& settings,
     target.resolutionY = dpi;
     auto drawOnce = [&] {
         bitmap->clear();
-        drawPage(device, page, target, settings, host);
+        renderPage(device, page, target, settings, host);
         GdiFlush();
     };
     drawOnce();  // fonts and the temporary folder warmed up
@@ -136,7 +136,7 @@ int run(const std::string& workDir, double budget) {
         if (!writeText(workDir + "/job.txt", title + "\n")) return 1;
     }
 
-    std::printf("drawPage into a 24-bit memory device context, about %.0f s each:\n", budget);
+    std::printf("renderPage into a 24-bit memory device context, about %.0f s each:\n", budget);
     std::string rates;
     for (int32_t dpi : {96, 300}) {
         double rate = measure(page, settings, dpi, budget);

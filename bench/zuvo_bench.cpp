@@ -3,7 +3,7 @@
 //      plain memcpy of the same page bytes;
 //  (b) opening a 32,767-page document with 10,000 bookmarks from a file on
 //      disk (header, page table, bookmarks);
-//  (c) drawPage of a dense invoice page through a device that draws nothing:
+//  (c) renderPage of a dense invoice page through a device that draws nothing:
 //      the renderer's own share of a page, without any platform drawing.
 // Each figure is the median of several runs. MB means 10^6 bytes.
 #include <algorithm>
@@ -215,7 +215,7 @@ void benchDrawing() {
     reader.fetchPageTable();
     const std::vector<uint8_t> page = reader.fetchPage(1);
     std::printf(
-        "(c) drawPage of a dense invoice page (%zu bytes) through a device that "
+        "(c) renderPage of a dense invoice page (%zu bytes) through a device that "
         "draws nothing\n    (the embedded logo still goes through its temporary file):\n",
         page.size());
     for (int32_t dpi : {96, 300}) {
@@ -228,7 +228,7 @@ void benchDrawing() {
         const int pagesPerRun = 200;
         Timing t = measure([&] {
             for (int i = 0; i < pagesPerRun; ++i)
-                zuvo::drawPage(device, page, target, settings, host);
+                zuvo::renderPage(device, page, target, settings, host);
         });
         double perPage = t.median / pagesPerRun;
         std::printf("    %3d dpi   %8.1f us per page   %9.0f pages/s\n", dpi, perPage * 1e6,

@@ -5,7 +5,6 @@
 #include "render/drawing_zoom.h"
 #include "render/graphic_records.h"
 #include "render/page_context.h"
-#include "render/printer_page_start.h"
 #include "render/text_records.h"
 
 namespace zuvo {
@@ -74,8 +73,8 @@ void drawRecords(PageContext& page, PageRecordReader& reader) {
 
 }  // namespace
 
-void drawPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
-              const RenderTarget& target, const RenderSettings& settings, RenderHost& host) {
+PageStart renderPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
+                     const RenderTarget& target, const RenderSettings& settings, RenderHost& host) {
     PageContext page(device, host, settings, target);
     selectDefaultBrush(page);
     selectDefaultFont(page);
@@ -86,7 +85,10 @@ void drawPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
     PageRecordReader reader(pageBytes);
     const PageSetup setup = reader.setup().normalized();
     if (target.printer) {
-        startPrinterPage(device, target.deviceMode, target.deviceModeSize, setup);
+        const PageStart start =
+            startPrinterPage(device, target.deviceMode, target.deviceModeSize, setup);
+        // The page's objects go back to the device on the way out.
+        if (start != PageStart::Started) return start;
         page.mapping.zoom = host.zoom();
     } else {
         host.layOutForPage(PageGeometry{setup, pageSizeInches(setup.paperSize, setup.landscape)});
@@ -96,6 +98,7 @@ void drawPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
     device.setTextColour(kBlack);
     device.setTransparentBackground();
     drawRecords(page, reader);
+    return PageStart::Started;
 }
 
 }  // namespace zuvo

@@ -12,6 +12,7 @@
 #include "format/file_access.h"
 #include "format/paper.h"
 #include "render/drawing_device.h"
+#include "render/printer_page_start.h"
 
 namespace zuvo {
 
@@ -59,8 +60,11 @@ class RenderHost {
     virtual std::string temporaryDirectory() = 0;
 };
 
-// Draws the page whose bytes are given (empty when the page has none).
-void drawPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
-              const RenderTarget& target, const RenderSettings& settings, RenderHost& host);
+// Draws the page whose bytes are given (empty when the page has none). On a
+// printer the answer says whether the page was started: a page the printer
+// refused is not drawn, and the caller's job cannot go on. The screen path
+// always answers Started.
+PageStart renderPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
+                     const RenderTarget& target, const RenderSettings& settings, RenderHost& host);
 
 }  // namespace zuvo

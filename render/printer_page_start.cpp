@@ -26,14 +26,16 @@ void setDeviceModePage(uint8_t* block, size_t size, const PageSetup& setup) {
         storeI16(block + DeviceModeLayout::defaultSource, setup.source);
 }
 
-void startPrinterPage(DrawingDevice& device, uint8_t* block, size_t size, const PageSetup& setup) {
+PageStart startPrinterPage(DrawingDevice& device, uint8_t* block, size_t size,
+                           const PageSetup& setup) {
     // Without a block the device keeps the settings it has.
     if (block != nullptr && size > 0) {
         setDeviceModePage(block, size, setup);
-        device.resetDevice(block, size);
+        if (!device.resetDevice(block, size)) return PageStart::ResetRefused;
     }
-    device.startPage();
+    if (!device.startPage()) return PageStart::StartRefused;
     device.textOut(0, 0, " ");
+    return PageStart::Started;
 }
 
 }  // namespace zuvo

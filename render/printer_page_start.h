@@ -28,9 +28,14 @@ constexpr int16_t kLandscapeOrientation = 2;
 // is not written.
 void setDeviceModePage(uint8_t* block, size_t size, const PageSetup& setup);
 
+// How a printer page start went: the first step the device refused, if any.
+// A refused page is not started and nothing is drawn on it.
+enum class PageStart { Started, ResetRefused, StartRefused };
+
 // Changes the block for the page (when there is one), resets the device with
 // it, starts the page and draws a single space at the origin with the font
-// selected.
-void startPrinterPage(DrawingDevice& device, uint8_t* block, size_t size, const PageSetup& setup);
+// selected. Stops at the first step the device refuses.
+PageStart startPrinterPage(DrawingDevice& device, uint8_t* block, size_t size,
+                           const PageSetup& setup);
 
 }  // namespace zuvo

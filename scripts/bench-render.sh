@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The renderer's speed beside MuPDF's: pages per second drawing one dense invoice page (about 60
 # text records, shaded bands, rules, an embedded bitmap) into a 24-bit memory device context at 96
-# and 300 dpi with drawPage through GDI under Wine, and `mutool draw` rendering the same page, at
+# and 300 dpi with renderPage through GDI under Wine, and `mutool draw` rendering the same page, at
 # the same resolutions and in RGB, from the PDF cups-pdf made of it when the benchmark printed it.
 #
 #   bash scripts/bench-render.sh [SECONDS_PER_RESOLUTION]      (default 5)
@@ -51,7 +51,7 @@ else
     cpu="32-bit code runs natively on this machine"
 fi
 
-step "zuvo: drawPage through GDI under Wine"
+step "zuvo: renderPage through GDI under Wine"
 bash scripts/with-wine.sh build/win32 -- wine build/win32/bench/zuvo_render_bench.exe "$work" \
     "$budget" || die "the benchmark program failed"
 [[ -s $work/job.txt ]] && title=$(head -n 1 "$work/job.txt")

@@ -93,7 +93,7 @@ int renderDocument(const RenderOptions& options) {
         target.resolutionX = options.dpi;
         target.resolutionY = options.dpi;
         GdiDevice device(image->dc());
-        drawPage(device, reader.fetchPage(page), target, settings, host);
+        renderPage(device, reader.fetchPage(page), target, settings, host);
 
         std::string path = pageImagePath(options.outputDirectory, page);
         if (!writeBitmapFile(*image, path, options.dpi)) return fail("cannot write " + path);

@@ -36,4 +36,32 @@ std::string printJobName(const std::string& title) {
     return name.empty() ? kUntitledPrintJob : name;
 }
 
+std::string printFailedMessage(const std::string& printerName, PrintStep step, int32_t page) {
+    const std::string printer = "The printer \"" + printerName + "\" ";
+    const std::string pageNumber = std::to_string(page);
+    std::string what;
+    switch (step) {
+        case PrintStep::OpenPrinter:
+            what = "could not be opened.";
+            break;
+        case PrintStep::StartJob:
+            what = "could not start the print job.";
+            break;
+        case PrintStep::ApplyPaper:
+            what = "did not accept the paper settings of page " + pageNumber + ".";
+            break;
+        case PrintStep::StartPage:
+            what = "could not start page " + pageNumber + ".";
+            break;
+        case PrintStep::EndPage:
+            what = "could not print page " + pageNumber + ".";
+            break;
+        case PrintStep::EndJob:  // a spooler that passes whole jobs on refuses them here
+            what = "did not accept the print job.";
+            break;
+    }
+    // A carriage return alone breaks the line, as in the viewer's other messages.
+    return printer + what + "\r" + kNothingPrinted;
+}
+
 }  // namespace zuvo

@@ -5,19 +5,29 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+
+#include "render/win32/gdi_handles.h"
 
 namespace zuvo {
 
 struct PrintChoice {
-    HDC dc = nullptr;  // the caller deletes it
+    UniqueCreatedDc dc;       // the chosen printer's; null when the dialog made none
+    std::string printerName;  // as the dialog names it; empty when it gave no name
     int32_t copies = 1;
     int32_t firstPage = 1;
     int32_t lastPage = 1;
 };
 
-// choice holds the range and copies to open with; on OK it receives the
-// user's. False (choice untouched) on Cancel or failure.
-bool showPrintDialog(HWND owner, DWORD flags, PrintChoice& choice, int32_t minPage,
-                     int32_t maxPage);
+enum class PrintDialogResult {
+    Chosen,     // OK: choice holds the user's printer, range and copies
+    Cancelled,  // the user closed the dialog
+    Failed,     // the dialog could not run (no printer, no driver, no memory)
+};
+
+// choice holds the range and copies to open with; it is changed only when
+// the answer is Chosen.
+PrintDialogResult showPrintDialog(HWND owner, DWORD flags, PrintChoice& choice, int32_t minPage,
+                                  int32_t maxPage);
 
 }  // namespace zuvo

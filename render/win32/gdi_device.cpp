@@ -195,4 +195,14 @@ bool GdiDevice::startPage() {
     return StartPage(dc_) > 0;
 }
 
+RenderTarget printerTarget(HDC printerDc) {
+    RenderTarget target;
+    target.printer = true;
+    target.resolutionX = GetDeviceCaps(printerDc, LOGPIXELSX);
+    target.resolutionY = GetDeviceCaps(printerDc, LOGPIXELSY);
+    target.offsetX = -GetDeviceCaps(printerDc, PHYSICALOFFSETX);
+    target.offsetY = -GetDeviceCaps(printerDc, PHYSICALOFFSETY);
+    return target;
+}
+
 }  // namespace zuvo

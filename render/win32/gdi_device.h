@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "render/drawing_device.h"
+#include "render/page_renderer.h"
 
 namespace zuvo {
 
@@ -48,5 +49,11 @@ class GdiDevice : public DrawingDevice {
     HDC dc_;
     HWND bitmapWindow_;
 };
+
+// Where a printer's pages go: its dots per inch, and offsets of minus its
+// unprintable margin, so that page positions count from the paper's corner.
+// Measured once a job has started; page and device-mode block are left to
+// the caller.
+RenderTarget printerTarget(HDC printerDc);
 
 }  // namespace zuvo

@@ -41,5 +41,26 @@ TEST(PrintTexts, StatusAndJobName) {
     EXPECT_EQ(printJobName(""), "zuvo Document");
 }
 
+// Each refused step names the printer and what failed, the page where a page
+// failed, and ends with a line saying that nothing came out.
+TEST(PrintTexts, FailureNamesThePrinterAndTheStep) {
+    struct Case {
+        PrintStep step;
+        const char* text;
+    } cases[] = {
+        {PrintStep::OpenPrinter, "The printer \"Office Laser\" could not be opened."},
+        {PrintStep::StartJob, "The printer \"Office Laser\" could not start the print job."},
+        {PrintStep::ApplyPaper,
+         "The printer \"Office Laser\" did not accept the paper settings of page 12."},
+        {PrintStep::StartPage, "The printer \"Office Laser\" could not start page 12."},
+        {PrintStep::EndPage, "The printer \"Office Laser\" could not print page 12."},
+        {PrintStep::EndJob, "The printer \"Office Laser\" did not accept the print job."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(printFailedMessage("Office Laser", c.step, 12),
+                  std::string(c.text) + "\rNothing was printed.");
+    }
+}
+
 }  // namespace
 }  // namespace zuvo

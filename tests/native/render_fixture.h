@@ -64,7 +64,9 @@ struct RenderRun {
     RenderTarget target;
     RenderSettings settings;
 
-    void draw(const std::vector<uint8_t>& page) { drawPage(device, page, target, settings, host); }
+    PageStart draw(const std::vector<uint8_t>& page) {
+        return renderPage(device, page, target, settings, host);
+    }
     std::vector<DeviceCall> texts() const { return device.callsOf(DeviceOp::TextOut); }
     const LogicalFont& fontOfCall(const DeviceCall& call) const {
         return device.object(call.font).font;

@@ -217,6 +217,53 @@ TEST(RenderPage, PrinterPageStartsBeforeTheRecordsWithASpaceAtTheOrigin) {
     EXPECT_EQ(texts[1].y, 260);
 }
 
+// A printer that refuses the page's reset or its start gets no page: not the
+// space at the origin, not a record; the page's objects are still given back
+// and the answer names the refused step.
+TEST(RenderPage, APrinterRefusalStopsThePageBeforeItsRecords) {
+    struct Case {
+        const char* name;
+        bool acceptsReset, acceptsPageStart;
+        PageStart answer;
+        std::vector<DeviceOp> pageOps;
+        size_t texts;
+    } cases[] = {
+        {"reset refused", false, true, PageStart::ResetRefused, {DeviceOp::ResetDevice}, 0},
+        {"start refused",
+         true,
+         false,
+         PageStart::StartRefused,
+         {DeviceOp::ResetDevice, DeviceOp::StartPage},
+         0},
+        {"both accepted",
+         true,
+         true,
+         PageStart::Started,
+         {DeviceOp::ResetDevice, DeviceOp::StartPage},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceModeBlock block;
+        RenderRun run;
+        run.device.acceptsReset = c.acceptsReset;
+        run.device.acceptsPageStart = c.acceptsPageStart;
+        run.target.printer = true;
+        run.target.deviceMode = block.bytes.data();
+        run.target.deviceModeSize = block.bytes.size();
+        EXPECT_EQ(run.draw(pageBytes({fontOf("Times New Roman", 12), textAt(1, 1, "body")})),
+                  c.answer);
+        std::vector<DeviceOp> pageOps;
+        for (const DeviceCall& call : run.device.calls())
+            if (call.op == DeviceOp::ResetDevice || call.op == DeviceOp::StartPage)
+                pageOps.push_back(call.op);
+        EXPECT_EQ(pageOps, c.pageOps);
+        EXPECT_EQ(run.texts().size(), c.texts);
+        EXPECT_TRUE(run.device.restored());
+        EXPECT_TRUE(run.device.faults().empty()) << testing::PrintToString(run.device.faults());
+    }
+}
+
 TEST(RenderPage, SmallOrMissingDeviceModeIsNeverWrittenPast) {
     struct Case {
         const char* name;

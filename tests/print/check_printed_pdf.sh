@@ -13,7 +13,7 @@
 #   blue "Page N", the black frame) lies where the screen rendering of that page puts it, at the
 #   same scale (72 dpi), once placed the way the driver places it on the job's paper;
 # - the PostScript job CUPS kept sets up each page for its own paper height and orientation;
-# - no job of a title in not-printed.txt is known to CUPS.
+# - no job of a title in not-printed.txt is known to CUPS, and no PDF of it came out.
 #
 # Wine 8's PostScript driver writes the paper size once, for the whole job, and turns landscape
 # pages inside it, so the PDF's pages all have that one size. Each page's own paper size and
@@ -55,16 +55,7 @@ mapfile -t driver_pages <"$work/pages.txt"
 page_count=${#driver_pages[@]}
 uri=$(cups_queue_uri) || abort "CUPS has no default queue"
 
-if [[ -s $work/not-printed.txt ]]; then
-    while IFS= read -r unprinted; do
-        [[ -n $unprinted ]] || continue
-        if id=$(cups_find_job "$uri" "$unprinted"); then
-            fail "job $id '$unprinted' reached CUPS, though nothing was to be printed"
-        else
-            printf 'no CUPS job "%s", as it should be\n' "$unprinted"
-        fi
-    done <"$work/not-printed.txt"
-fi
+cups_expect_not_printed "$uri" "$work/not-printed.txt" || failures=$((failures + 1))
 
 read -r job state < <(cups_wait_for_job "$uri" "$title" 60) ||
     abort "no job named '$title' ended within 60 s on $uri"

@@ -103,6 +103,27 @@ cups_wait_for_pdf() {
     return 1
 }
 
+# Checks that no job of a title listed in FILE (one a line) is known to the queue at URI and that
+# cups-pdf wrote no PDF of it; says so for each title, and fails when any was printed.
+cups_expect_not_printed() {
+    local uri=$1 file=$2 title id pdf status=0
+    [[ -s $file ]] || return 0
+    while IFS= read -r title; do
+        [[ -n $title ]] || continue
+        if id=$(cups_find_job "$uri" "$title"); then
+            printf "FAIL: job %s '%s' reached %s, though nothing was to be printed\n" "$id" "$title" \
+                "$uri"
+            status=1
+        elif pdf=$(cups_pdf_for_title "$(cups_pdf_out_dir)" "$title"); then
+            printf "FAIL: '%s' came out as %s, though nothing was to be printed\n" "$title" "$pdf"
+            status=1
+        else
+            printf 'no CUPS job "%s" on %s and no PDF, as it should be\n' "$title" "$uri"
+        fi
+    done <"$file"
+    return "$status"
+}
+
 # Removes whatever jobs named TITLE left: their queue entries and files, their PDFs, and the PDF
 # folder when that is empty now. Waits at most SECONDS for a job still running to end.
 cups_remove_print() {

@@ -102,7 +102,7 @@ std::unique_ptr<PageBitmap> renderAtPdfScale(const std::vector<uint8_t>& pageByt
     target.page = static_cast<int16_t>(index + 1);
     target.resolutionX = kPdfScaleDpi;
     target.resolutionY = kPdfScaleDpi;
-    drawPage(device, pageBytes, target, settings, host);
+    renderPage(device, pageBytes, target, settings, host);
     return bitmap;
 }
 

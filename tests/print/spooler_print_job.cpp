@@ -1,21 +1,6 @@
 #include "tests/print/spooler_print_job.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace zuvo {
-
-std::string defaultPrinterName() {
-    char entry[1000] = {};
-    GetProfileStringA("windows", "device", "", entry, sizeof entry);
-    std::string text(entry);
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    text.erase(0, first);
-    size_t comma = text.find(',');
-    if (comma == std::string::npos || comma == 0) return "";
-    return text.substr(0, std::min<size_t>(comma, 255));
-}
 
 std::unique_ptr<SpoolerPrintJob> SpoolerPrintJob::start(const std::string& title,
                                                         bool firstPageLandscape,
@@ -26,60 +11,38 @@ std::unique_ptr<SpoolerPrintJob> SpoolerPrintJob::start(const std::string& title
         error = "win.ini names no default printer";
         return nullptr;
     }
-    char* name = &job->printerName_[0];
-
-    PRINTER_DEFAULTSA defaults = {};
-    HANDLE printer = nullptr;
-    if (!OpenPrinterA(name, &printer, &defaults)) {
+    job->printer_ = openPrinter(job->printerName_);
+    if (!job->printer_) {
         error = "OpenPrinterA failed for " + job->printerName_;
         return nullptr;
     }
-    job->printer_.reset(printer);
-
-    LONG driverSize = DocumentPropertiesA(nullptr, printer, name, nullptr, nullptr, 0);
-    if (driverSize <= 0) {
-        error = "DocumentPropertiesA gave no device-mode size";
-        return nullptr;
-    }
-    // The driver reads as much as its own size says: never buffer less.
-    size_t size = std::max(kMinDeviceModeBuffer, static_cast<size_t>(driverSize));
-    job->deviceMode_.assign(size, 0);
-    std::vector<uint8_t> unused(size, 0);
-    auto* mode = reinterpret_cast<DEVMODEA*>(job->deviceMode_.data());
-    if (DocumentPropertiesA(nullptr, printer, name, mode,
-                            reinterpret_cast<DEVMODEA*>(unused.data()), DM_OUT_BUFFER) != IDOK) {
+    job->deviceMode_ =
+        jobSetupRecord(nullptr, job->printer_.get(), job->printerName_, firstPageLandscape);
+    if (job->deviceMode_.empty()) {
         error = "DocumentPropertiesA did not give the printer's device mode";
         return nullptr;
     }
-    mode->dmOrientation = firstPageLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    mode->dmFields = DM_ORIENTATION;
     job->savedDeviceMode_ = job->deviceMode_;
+    auto* mode = reinterpret_cast<DEVMODEA*>(job->deviceMode_.data());
 
     // A null output name: Windows ignores it, and Wine sends the job to the
     // printer's own port only then.
-    job->dc_.reset(CreateDCA(nullptr, name, nullptr, mode));
+    job->dc_.reset(CreateDCA(nullptr, job->printerName_.c_str(), nullptr, mode));
     if (!job->dc_) {
         error = "CreateDCA failed for " + job->printerName_;
         return nullptr;
     }
-    DOCINFOA info = {};
-    info.cbSize = sizeof info;
-    info.lpszDocName = title.c_str();
-    if (StartDocA(job->dc(), &info) <= 0) {
+    job->job_ = std::make_unique<SpoolerJob>(job->dc());
+    if (!job->job_->start(title)) {
         error = "StartDocA failed";
         return nullptr;
     }
-    job->docStarted_ = true;
-    ResetDCA(job->dc(), mode);
-    job->resolutionX_ = GetDeviceCaps(job->dc(), LOGPIXELSX);
-    job->resolutionY_ = GetDeviceCaps(job->dc(), LOGPIXELSY);
-    job->offsetX_ = -GetDeviceCaps(job->dc(), PHYSICALOFFSETX);
-    job->offsetY_ = -GetDeviceCaps(job->dc(), PHYSICALOFFSETY);
+    if (ResetDCA(job->dc(), mode) == nullptr) {
+        error = "ResetDCA refused the job's device mode";
+        return nullptr;
+    }
+    job->target_ = printerTarget(job->dc());
     return job;
-}
-
-SpoolerPrintJob::~SpoolerPrintJob() {
-    if (docStarted_) AbortDoc(dc());
 }
 
 bool SpoolerPrintJob::printPage(DrawingDevice& device, const std::vector<uint8_t>& pageBytes,
@@ -87,24 +50,12 @@ bool SpoolerPrintJob::printPage(DrawingDevice& device, const std::vector<uint8_t
                                 StandaloneRenderHost& host) {
     // The renderer changes the block in place for each page.
     deviceMode_ = savedDeviceMode_;
-    RenderTarget target;
-    target.page = page;
-    target.resolutionX = resolutionX_;
-    target.resolutionY = resolutionY_;
-    target.offsetX = offsetX_;
-    target.offsetY = offsetY_;
-    target.printer = true;
-    target.deviceMode = deviceMode_.data();
-    target.deviceModeSize = deviceMode_.size();
+    target_.page = page;
+    target_.deviceMode = deviceMode_.data();
+    target_.deviceModeSize = deviceMode_.size();
     host.setZoom(1.0);
-    drawPage(device, pageBytes, target, settings, host);
-    return EndPage(dc()) > 0;
-}
-
-bool SpoolerPrintJob::finish() {
-    if (!docStarted_) return false;
-    docStarted_ = false;
-    return EndDoc(dc()) > 0;
+    return renderPage(device, pageBytes, target_, settings, host) == PageStart::Started &&
+           job_->endPage();
 }
 
 }  // namespace zuvo

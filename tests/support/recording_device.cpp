@@ -230,12 +230,12 @@ bool RecordingDevice::stretchBitmap(DeviceObject bitmap, int32_t left, int32_t t
 
 bool RecordingDevice::resetDevice(const uint8_t* deviceMode, size_t size) {
     record(DeviceOp::ResetDevice).block.assign(deviceMode, deviceMode + size);
-    return true;
+    return acceptsReset;
 }
 
 bool RecordingDevice::startPage() {
     record(DeviceOp::StartPage);
-    return true;
+    return acceptsPageStart;
 }
 
 }  // namespace zuvo

@@ -78,6 +78,9 @@ class RecordingDevice : public DrawingDevice {
     std::function<bool(const std::string& path, int32_t& width, int32_t& height)> bitmapLoader;
     // Stretches report failure, as when the printer's pixel buffer cannot be had.
     bool stretchFails = false;
+    // The printer's answers to a reset and to a page start (recorded either way).
+    bool acceptsReset = true;
+    bool acceptsPageStart = true;
 
     const std::vector<DeviceCall>& calls() const { return calls_; }
     std::vector<DeviceCall> callsOf(DeviceOp op) const;

@@ -102,7 +102,7 @@ class PrintDocument : public testing::Test {
         ASSERT_TRUE(folder_.created());
         ViewerState& state = viewerState();
         state.startup.instance = GetModuleHandleA(nullptr);
-        InitViewerRendering();
+        initViewerRendering();
         // Unique, so that the CUPS side finds this run's job.
         title_ = "zuvo print dialog " + std::to_string(GetCurrentProcessId()) + "-" +
                  std::to_string(GetTickCount());
@@ -138,10 +138,9 @@ class PrintDocument : public testing::Test {
 
     // Prints with the dialog answered: the range and copies typed in and OK,
     // or Cancel when copies is 0. Any other dialog is answered with OK and
-    // its text returned.
-    std::vector<std::string> printWithDialog(int first, int last, int copies,
-                                             PrintDialogSeen& seen) {
-        std::vector<std::string> messages;
+    // its text kept in messages.
+    PrintOutcome printWithDialog(int first, int last, int copies, PrintDialogSeen& seen,
+                                 std::vector<std::string>& messages) {
         DialogWatcher watcher([&](const DialogSeen& dialog) {
             if (!isPrintDialog(dialog.window)) {
                 messages.push_back(dialog.text);
@@ -163,9 +162,9 @@ class PrintDocument : public testing::Test {
             SetDlgItemTextA(dialog.window, kCopiesField, std::to_string(copies).c_str());
             DialogWatcher::press(dialog.window, IDOK);
         });
-        printDocument(false);
+        PrintOutcome outcome = printDocument(false);
         watcher.stop();
-        return messages;
+        return outcome;
     }
 
     std::vector<std::string> statusTexts() const {
@@ -196,7 +195,8 @@ TEST_F(PrintDocument, TwoCopiesOfPagesTwoToThreeGoOutCollatedAtFullSize) {
         ASSERT_TRUE(job.good());
     }
     PrintDialogSeen dialog;
-    std::vector<std::string> messages = printWithDialog(2, 3, 2, dialog);
+    std::vector<std::string> messages;
+    EXPECT_EQ(printWithDialog(2, 3, 2, dialog, messages), PrintOutcome::Printed);
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_TRUE(dialog.hasRangeAndCopies) << "caption '" << dialog.caption << "'";
     EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
@@ -224,7 +224,8 @@ TEST_F(PrintDocument, CancelPrintsNothingAndLeavesTheViewAlone) {
         ASSERT_TRUE(cancelled.good());
     }
     PrintDialogSeen dialog;
-    std::vector<std::string> messages = printWithDialog(0, 0, 0, dialog);
+    std::vector<std::string> messages;
+    EXPECT_EQ(printWithDialog(0, 0, 0, dialog, messages), PrintOutcome::Cancelled);
     EXPECT_EQ(dialog.shown, 1);
     EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
     EXPECT_TRUE(gStatusTexts.empty()) << testing::PrintToString(statusTexts());
@@ -285,7 +286,7 @@ TEST_F(PrintWithoutDefaultPrinter, AnEntryWithoutAPrinterNameGivesTheMessageAndN
                     DialogWatcher::pressOk(dialog);
                 }
             });
-            printDocument(withoutDialog);
+            EXPECT_EQ(printDocument(withoutDialog), PrintOutcome::Failed);
             watcher.stop();
             EXPECT_FALSE(printDialogShown);
             std::vector<DialogSeen> seen = watcher.seen();
@@ -295,6 +296,42 @@ TEST_F(PrintWithoutDefaultPrinter, AnEntryWithoutAPrinterNameGivesTheMessageAndN
             EXPECT_TRUE(gStatusTexts.empty()) << testing::PrintToString(statusTexts());
             EXPECT_DOUBLE_EQ(viewerState().pageView.zoom, kViewZoom);
         }
+    }
+}
+
+// The entry names a printer that is not there (hidden CUPS leaves Wine with
+// no printer at all): nothing can be printed, the user is told which printer
+// failed, and the view is not touched. Wine's print dialog finds no printer,
+// says so in a box of its own ("... you need to install a printer") and then
+// answers as if cancelled.
+TEST_F(PrintWithoutDefaultPrinter, AMissingPrinterIsNamedAndNothingIsPrinted) {
+    const char kMissingPrinter[] = "Zuvo Nowhere";
+    WriteProfileStringA("windows", "device", "Zuvo Nowhere,winspool,LPT1:");
+    for (bool withoutDialog : {false, true}) {
+        SCOPED_TRACE(withoutDialog ? "without dialog" : "dialog");
+        gStatusTexts.clear();
+        bool printDialogShown = false;
+        DialogWatcher watcher([&](const DialogSeen& dialog) {
+            printDialogShown = printDialogShown || isPrintDialog(dialog.window);
+            DialogWatcher::press(dialog.window, isPrintDialog(dialog.window) ? IDCANCEL : IDOK);
+        });
+        EXPECT_EQ(printDocument(withoutDialog), PrintOutcome::Failed);
+        watcher.stop();
+        EXPECT_FALSE(printDialogShown);
+        std::vector<DialogSeen> seen = watcher.seen();
+        ASSERT_FALSE(seen.empty());
+        // Ours comes last and once, whatever Wine's dialog showed before it.
+        const std::string expected = printFailedMessage(kMissingPrinter, PrintStep::OpenPrinter, 1);
+        EXPECT_EQ(seen.back().text, expected);
+        EXPECT_EQ(seen.back().caption, title_);
+        size_t ours = 0;
+        for (const DialogSeen& dialog : seen) ours += dialog.text == expected ? 1 : 0;
+        EXPECT_EQ(ours, 1u);
+        if (withoutDialog) {
+            EXPECT_EQ(seen.size(), 1u);
+        }
+        EXPECT_TRUE(gStatusTexts.empty()) << testing::PrintToString(statusTexts());
+        EXPECT_DOUBLE_EQ(viewerState().pageView.zoom, kViewZoom);
     }
 }
 

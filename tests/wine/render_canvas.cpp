@@ -70,7 +70,7 @@ void drawOn(Canvas& canvas, const std::vector<uint8_t>& page, RenderHost& host,
     settings.pageCount = 1;
     settings.decimalSeparator = decimalSeparator;
     settings.screenResolutionY = target.resolutionY;
-    drawPage(device, page, target, settings, host);
+    renderPage(device, page, target, settings, host);
 }
 
 }  // namespace zuvo

@@ -247,18 +247,18 @@ TEST_F(RenderPixels, TheDeviceGetsItsOwnObjectsBackAndEveryCreatedOneIsDeleted) 
     TrackingDevice device(dc);
     RenderTarget target;
     RenderSettings settings;
-    drawPage(device, pageOf([](DocumentWriter& w) {
-                 w.text(1, 1, "default font");
-                 w.font("Times New Roman", 18, ZUVO_FONTBOLD, 0x0000FF);
-                 w.text(1, 2, "bold");
-                 w.add(PageRecord{REC_ANGLETEXT, TextRecord{2, 4, 45, "turned"}});
-                 w.line(1, 3, 4, 3, 2, 0x00FF00);
-                 w.rect(1, 5, 3, 6, 1, 0xE0E0E0, 0xFF0000);
-                 w.rect(1, 7, 3, 8, -1, 0xE0E0E0, 0xFF0000);
-                 w.font("Arial", 9);
-                 w.add(PageRecord{REC_CLIPTEXT, ClipTextRecord{1, 9, 1, ZUVO_RIGHT, "clip"}});
-             }),
-             target, settings, host);
+    renderPage(device, pageOf([](DocumentWriter& w) {
+                   w.text(1, 1, "default font");
+                   w.font("Times New Roman", 18, ZUVO_FONTBOLD, 0x0000FF);
+                   w.text(1, 2, "bold");
+                   w.add(PageRecord{REC_ANGLETEXT, TextRecord{2, 4, 45, "turned"}});
+                   w.line(1, 3, 4, 3, 2, 0x00FF00);
+                   w.rect(1, 5, 3, 6, 1, 0xE0E0E0, 0xFF0000);
+                   w.rect(1, 7, 3, 8, -1, 0xE0E0E0, 0xFF0000);
+                   w.font("Arial", 9);
+                   w.add(PageRecord{REC_CLIPTEXT, ClipTextRecord{1, 9, 1, ZUVO_RIGHT, "clip"}});
+               }),
+               target, settings, host);
 
     EXPECT_EQ(GetCurrentObject(dc, OBJ_FONT), ownFont.get());
     EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), ownPen.get());

@@ -25,6 +25,13 @@ namespace {
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
 
+// A page of the open document on the screen path, at the canvas's 96 dpi.
+RenderTarget screenPage(int16_t page) {
+    RenderTarget target;
+    target.page = page;
+    return target;
+}
+
 class ViewerDrawPage : public testing::Test {
   protected:
     void SetUp() override {
@@ -71,7 +78,7 @@ TEST_F(ViewerDrawPage, AnUnknownCodeIsToldOnceAndEndsThePage) {
     };
 
     DialogWatcher closer;
-    DrawPage(1, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
+    DrawPage(canvas.dc(), screenPage(1));
     closer.stop();
 
     std::vector<DialogSeen> boxes = closer.seen();
@@ -119,7 +126,7 @@ TEST_F(ViewerDrawPage, PageNumbersAndCountComeFromTheDocument) {
     drawOn(reference, expected("2", "3"), host);
 
     DialogWatcher closer;
-    DrawPage(2, canvas.dc(), 96, 96, 0, 0, 0, nullptr, 0);
+    DrawPage(canvas.dc(), screenPage(2));
     closer.stop();
     EXPECT_TRUE(closer.seen().empty());
     EXPECT_TRUE(canvas.samePixels(reference));

@@ -53,7 +53,7 @@ void ApplyPageSetup(const PageSetup& setup) {
     view.screenResolutionY = screenResolutionOrDefault(screen.vertical);
 }
 
-void InitViewerRendering() {
+void initViewerRendering() {
     ViewerState& state = viewerState();
     RenderingStartup values = InitRendering();
     state.pageView.screenResolutionX = values.screen.horizontal;
@@ -61,8 +61,7 @@ void InitViewerRendering() {
     state.rendering.decimalSeparator = values.decimalSeparator;
 }
 
-void DrawPage(int16_t page, HDC dc, int32_t resolutionX, int32_t resolutionY, int32_t offsetX,
-              int32_t offsetY, int16_t printerFlag, DEVMODEA* deviceMode, int32_t deviceModeSize) {
+PageStart DrawPage(HDC dc, const RenderTarget& target) {
     ViewerState& state = viewerState();
 
     RenderSettings settings;
@@ -75,24 +74,12 @@ void DrawPage(int16_t page, HDC dc, int32_t resolutionX, int32_t resolutionY, in
         DocumentReader& reader = *state.document.reader;
         settings.viewFlags = reader.header().viewFlags();
         settings.pageCount = reader.header().pageCount();
-        pageBytes = reader.currentPageBytes(page);
-    }
-
-    RenderTarget target;
-    target.page = page;
-    target.resolutionX = resolutionX;
-    target.resolutionY = resolutionY;
-    target.offsetX = offsetX;
-    target.offsetY = offsetY;
-    target.printer = printerFlag == 1;
-    if (target.printer && deviceMode != nullptr && deviceModeSize > 0) {
-        target.deviceMode = reinterpret_cast<uint8_t*>(deviceMode);
-        target.deviceModeSize = static_cast<size_t>(deviceModeSize);
+        pageBytes = reader.currentPageBytes(target.page);
     }
 
     GdiDevice device(dc, state.windows.mainWindow);
     ViewerRenderHost host(state);
-    drawPage(device, pageBytes, target, settings, host);
+    return renderPage(device, pageBytes, target, settings, host);
 }
 
 }  // namespace zuvo

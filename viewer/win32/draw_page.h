@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "format/paper.h"
+#include "render/page_renderer.h"
 
 namespace zuvo {
 
@@ -15,7 +16,7 @@ constexpr char kDownloadPageAddress[] = "https://zuvo.example/download";
 
 // Takes the start-up values of rendering (screen resolution, decimal
 // separator) into the viewer's state; once, before any page is drawn.
-void InitViewerRendering();
+void initViewerRendering();
 
 // Stores the page geometry the page view reads (paper, orientation, source
 // and the page's size in inches) and renews the screen's resolution from the
@@ -23,10 +24,11 @@ void InitViewerRendering();
 // does it for the first page before its job starts.
 void ApplyPageSetup(const PageSetup& setup);
 
-// Draws page (1 = first) of the open document. The caller owns dc and, on a
-// printer (printerFlag 1), ends the page this call starts; deviceMode is
-// then the job's block of deviceModeSize bytes, changed here for the page.
-void DrawPage(int16_t page, HDC dc, int32_t resolutionX, int32_t resolutionY, int32_t offsetX,
-              int32_t offsetY, int16_t printerFlag, DEVMODEA* deviceMode, int32_t deviceModeSize);
+// Draws page target.page (1 = first) of the open document on dc, which the
+// caller owns. On a printer (target.printer) the caller ends the page this
+// call starts, and target's device-mode block is changed here for the page;
+// the answer says whether the printer let the page start (the screen's is
+// always Started).
+PageStart DrawPage(HDC dc, const RenderTarget& target);
 
 }  // namespace zuvo

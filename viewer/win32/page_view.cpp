@@ -221,8 +221,11 @@ void drawPageView() {
         UniqueGdiObject font = CreateScreenFont("Arial", 0, 9);
         ScopedSelection fontSelection(bitmap.dc(), font.get());
         ++view.renderCount;
-        DrawPage(view.currentPage, bitmap.dc(), view.screenResolutionX, view.screenResolutionY, 0,
-                 0, 0, nullptr, 0);
+        RenderTarget screen;
+        screen.page = view.currentPage;
+        screen.resolutionX = view.screenResolutionX;
+        screen.resolutionY = view.screenResolutionY;
+        DrawPage(bitmap.dc(), screen);
     }
     showPageViewNow();
     SetCursor(arrowCursor());

@@ -6,13 +6,15 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "output/core/print_rules.h"
 #include "output/win32/print_dialog.h"
 #include "output/win32/printer_setup.h"
-#include "render/win32/gdi_handles.h"
+#include "output/win32/spooler_job.h"
+#include "render/win32/gdi_device.h"
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/page_navigation.h"
@@ -23,7 +25,6 @@ namespace zuvo {
 namespace {
 
 constexpr DWORD kPrintDialogFlags = PD_NOSELECTION | PD_RETURNDC | PD_HIDEPRINTTOFILE;
-constexpr DWORD kSettleMs = 5;
 
 void setStatusText(const std::string& text) {
     HWND bar = viewerState().windows.statusBar;
@@ -50,11 +51,51 @@ class PrintingView {
     double zoom_;
 };
 
+// The step that stopped a job, and the page it stopped on.
+struct PrintFailure {
+    PrintStep step;
+    int32_t page;
+};
+
+PrintStep refusedStep(PageStart start) {
+    return start == PageStart::ResetRefused ? PrintStep::ApplyPaper : PrintStep::StartPage;
+}
+
+// The job on dc: the range in order, copies collated, each page reset to its
+// own paper from the job's record. The first step the printer refuses ends
+// it: the job is aborted and that step is the answer.
+std::optional<PrintFailure> printPages(HDC dc, const std::string& jobName,
+                                       std::vector<uint8_t>& jobRecord, const PrintChoice& range) {
+    SpoolerJob job(dc);
+    if (!job.start(jobName)) return PrintFailure{PrintStep::StartJob, range.firstPage};
+    const std::vector<uint8_t> savedRecord = jobRecord;
+    if (!jobRecord.empty() &&
+        ResetDCA(dc, reinterpret_cast<const DEVMODEA*>(jobRecord.data())) == nullptr)
+        return PrintFailure{PrintStep::ApplyPaper, range.firstPage};
+
+    RenderTarget target = printerTarget(dc);
+    if (!jobRecord.empty()) {
+        target.deviceMode = jobRecord.data();
+        target.deviceModeSize = jobRecord.size();
+    }
+    for (int32_t page : printSequence(range.firstPage, range.lastPage, range.copies)) {
+        // The renderer changes the record in place for each page.
+        std::copy(savedRecord.begin(), savedRecord.end(), jobRecord.begin());
+        setStatusText(printStatusText(page, range.lastPage));
+        target.page = static_cast<int16_t>(page);
+        const PageStart start = DrawPage(dc, target);
+        if (start != PageStart::Started) return PrintFailure{refusedStep(start), page};
+        if (!job.endPage()) return PrintFailure{PrintStep::EndPage, page};
+    }
+    if (!job.end()) return PrintFailure{PrintStep::EndJob, range.lastPage};
+    return std::nullopt;
+}
+
 }  // namespace
 
-void printDocument(bool withoutDialog) {
+PrintOutcome printDocument(bool withoutDialog) {
     ViewerState& state = viewerState();
-    if (!state.document.isOpen()) return;
+    if (!state.document.isOpen()) return PrintOutcome::Failed;
     DocumentReader& reader = *state.document.reader;
     HWND owner = state.windows.mainWindow;
 
@@ -62,7 +103,7 @@ void printDocument(bool withoutDialog) {
     std::string printerName = defaultPrinterName();
     if (printerName.empty()) {
         showMessage(kNoDefaultPrinterMessage);
-        return;
+        return PrintOutcome::Failed;
     }
 
     // Without the printer's own record the job still runs, on the DC's
@@ -70,46 +111,45 @@ void printDocument(bool withoutDialog) {
     UniquePrinterHandle printer = openPrinter(printerName);
     std::vector<uint8_t> jobRecord;
     if (printer) jobRecord = jobSetupRecord(owner, printer.get(), printerName, firstPageLandscape);
-    const std::vector<uint8_t> savedRecord = jobRecord;
 
     PrintChoice choice;
     choice.firstPage = 1;
     choice.lastPage = reader.header().pageCount();
     choice.copies = 1;
-    UniqueCreatedDc dc;
     if (withoutDialog) {
         // No output name: Windows ignores it, and Wine only then sends the
         // job to the printer's own port.
-        dc.reset(CreateDCA(nullptr, printerName.c_str(), nullptr, nullptr));
-    } else if (showPrintDialog(owner, kPrintDialogFlags, choice, 1, reader.header().pageCount())) {
-        dc.reset(choice.dc);
+        choice.dc.reset(CreateDCA(nullptr, printerName.c_str(), nullptr, nullptr));
+    } else {
+        switch (showPrintDialog(owner, kPrintDialogFlags, choice, 1, reader.header().pageCount())) {
+            case PrintDialogResult::Cancelled:
+                // Wine's dialog, finding no printer at all, says so in a box
+                // of its own and then answers as if cancelled. With the
+                // default printer out of reach as well, that is a failure.
+                if (!printer) break;
+                return PrintOutcome::Cancelled;
+            case PrintDialogResult::Failed:  // told below: there is no printer DC
+                break;
+            case PrintDialogResult::Chosen:
+                if (!choice.printerName.empty()) printerName = choice.printerName;
+                break;
+        }
     }
-    Sleep(kSettleMs);
-    if (!dc) return;
-
-    PrintingView view;
-    std::string jobName = printJobName(reader.header().title());
-    DOCINFOA job{};
-    job.cbSize = sizeof job;
-    job.lpszDocName = jobName.c_str();
-    StartDocA(dc.get(), &job);
-    auto* mode = jobRecord.empty() ? nullptr : reinterpret_cast<DEVMODEA*>(jobRecord.data());
-    if (mode != nullptr) ResetDCA(dc.get(), mode);
-
-    const int32_t resolutionX = GetDeviceCaps(dc.get(), LOGPIXELSX);
-    const int32_t resolutionY = GetDeviceCaps(dc.get(), LOGPIXELSY);
-    const int32_t offsetX = -GetDeviceCaps(dc.get(), PHYSICALOFFSETX);
-    const int32_t offsetY = -GetDeviceCaps(dc.get(), PHYSICALOFFSETY);
-
-    for (int32_t page : printSequence(choice.firstPage, choice.lastPage, choice.copies)) {
-        // The renderer changes the record in place for each page.
-        std::copy(savedRecord.begin(), savedRecord.end(), jobRecord.begin());
-        setStatusText(printStatusText(page, choice.lastPage));
-        DrawPage(static_cast<int16_t>(page), dc.get(), resolutionX, resolutionY, offsetX, offsetY,
-                 1, mode, static_cast<int32_t>(jobRecord.size()));
-        EndPage(dc.get());
+    if (!choice.dc) {
+        showMessage(printFailedMessage(printerName, PrintStep::OpenPrinter, choice.firstPage));
+        return PrintOutcome::Failed;
     }
-    EndDoc(dc.get());
+
+    std::optional<PrintFailure> failure;
+    {
+        PrintingView view;
+        failure =
+            printPages(choice.dc.get(), printJobName(reader.header().title()), jobRecord, choice);
+    }
+    // Told once the view is back, and after the job was aborted.
+    if (!failure) return PrintOutcome::Printed;
+    showMessage(printFailedMessage(printerName, failure->step, failure->page));
+    return PrintOutcome::Failed;
 }
 
 }  // namespace zuvo

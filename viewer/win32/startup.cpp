@@ -115,19 +115,22 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
     startWindows(state);
     // Printing, e-mail and fax requests are carried out without the main
     // window.
+    int exitCode = kViewerEnded;
     const RequestFlags& requests = startup.requests;
-    if (requests.printRequest)
-        printDocument(requests.printAllRequest);
-    else if (requests.mailRequest)
+    if (requests.printRequest) {
+        if (printDocument(requests.printAllRequest) == PrintOutcome::Failed)
+            exitCode = kViewerPrintFailed;
+    } else if (requests.mailRequest) {
         mailDocument();
-    else if (requests.faxRequest)
+    } else if (requests.faxRequest) {
         faxDocument();
-    else
+    } else {
         runMainWindow();
+    }
     releaseWindowResources(state);
 
     closeAndMaybeDelete(state);
-    return kViewerEnded;
+    return exitCode;
 }
 
 }  // namespace zuvo

@@ -15,7 +15,7 @@ constexpr char kMainMenu[] = "MAINMENU";
 }  // namespace
 
 void startWindows(ViewerState& state) {
-    InitViewerRendering();
+    initViewerRendering();
     DocumentReader& reader = *state.document.reader;
     if (!state.startup.requests.buildMode) {
         reader.fetchPageTable();
