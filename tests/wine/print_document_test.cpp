@@ -22,6 +22,7 @@
 #include "output/core/print_rules.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/dialog_watcher.h"
+#include "tests/wine/print_job_notes.h"
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/print_document.h"
 #include "viewer/win32/viewer_state.h"
@@ -38,7 +39,6 @@ constexpr int kCopiesField = 0x482;
 constexpr double kViewZoom = 1.5;
 constexpr size_t kLongestStatusText = 1024;
 constexpr char kStatusBarClass[] = "ZuvoTestStatusBar";
-constexpr char kWorkDirVariable[] = "ZUVO_PRINT_WORK_DIR";
 constexpr int16_t kPaperA4 = 9;
 constexpr int16_t kPaperLegal = 5;
 
@@ -182,10 +182,10 @@ class PrintDocument : public testing::Test {
 const char kOrdinaryPageText[] = "Page 1 of 4       ";
 
 TEST_F(PrintDocument, TwoCopiesOfPagesTwoToThreeGoOutCollatedAtFullSize) {
-    const std::string workDir = environment(kWorkDirVariable);
+    const std::string workDir = environment(kPrintWorkVariable);
     if (workDir.empty())
         GTEST_SKIP() << "prints for real: run by ctest print_dialog, which names "
-                     << kWorkDirVariable << " and removes the job";
+                     << kPrintWorkVariable << " and removes the job";
     CreateDirectoryA(workDir.c_str(), nullptr);
     DeleteFileA((workDir + "/pages.txt").c_str());  // an earlier run's must not pass for this one's
     // Written first: whatever happens, the clean-up finds the job.
@@ -215,7 +215,7 @@ TEST_F(PrintDocument, TwoCopiesOfPagesTwoToThreeGoOutCollatedAtFullSize) {
 }
 
 TEST_F(PrintDocument, CancelPrintsNothingAndLeavesTheViewAlone) {
-    const std::string workDir = environment(kWorkDirVariable);
+    const std::string workDir = environment(kPrintWorkVariable);
     if (!workDir.empty()) {
         CreateDirectoryA(workDir.c_str(), nullptr);
         // The check makes sure no job of this title reached CUPS.

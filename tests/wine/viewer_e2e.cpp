@@ -34,14 +34,14 @@ constexpr int kFileNameField = 0x47C;
 constexpr int kReadOnlyBox = 0x410;
 constexpr char kDocumentTitle[] = "End-to-end document";
 
-enum class Shows { kMessage, kOpenDialog, kMainWindow };
+enum class Shows { Message, OpenDialog, MainWindow };
 
 // One run of the viewer: what to start and what must come of it.
 struct Scenario {
     std::string program;
     std::string arguments;
-    Shows shows = Shows::kMessage;
-    std::string message;  // the message box text, for Shows::kMessage
+    Shows shows = Shows::Message;
+    std::string message;  // the message box text, for Shows::Message
     DWORD exitCode = 0;
     std::vector<std::string> presentAfterwards;
     std::vector<std::string> goneAfterwards;
@@ -78,7 +78,7 @@ Scenario expectMessage(const std::string& viewer, const std::string& arguments,
     Scenario s;
     s.program = viewer;
     s.arguments = arguments;
-    s.shows = Shows::kMessage;
+    s.shows = Shows::Message;
     s.message = message;
     s.exitCode = 1;
     return s;
@@ -88,7 +88,7 @@ Scenario expectOpenDialog(const std::string& program, const std::string& argumen
     Scenario s;
     s.program = program;
     s.arguments = arguments;
-    s.shows = Shows::kOpenDialog;
+    s.shows = Shows::OpenDialog;
     return s;
 }
 
@@ -97,7 +97,7 @@ Scenario expectMainWindow(const std::string& program, const std::string& argumen
     Scenario s;
     s.program = program;
     s.arguments = arguments;
-    s.shows = Shows::kMainWindow;
+    s.shows = Shows::MainWindow;
     return s;
 }
 
@@ -277,14 +277,14 @@ std::string run(Scenario& s, const std::string& workingDirectory) {
     }
     DWORD timeout = stepTimeoutMs();
     Findings findings;
-    if (s.shows == Shows::kMainWindow) {
+    if (s.shows == Shows::MainWindow) {
         closeMainWindow(viewer, timeout, findings);
     } else {
         HWND dialog = viewer.waitForDialog(timeout);
         if (dialog == nullptr) {
             findings.add(viewer.waitForEnd(0) ? "ended without a dialog"
                                               : "no dialog within the wait");
-        } else if (s.shows == Shows::kMessage) {
+        } else if (s.shows == Shows::Message) {
             checkMessageBox(dialog, s, findings);
         } else {
             checkOpenDialog(dialog, findings);
