@@ -13,8 +13,8 @@
 
 #include "format/document_writer.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/win32/main_window.h"
 #include "viewer/viewer_ids.h"
+#include "viewer/win32/main_window.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_resources.h"
 

@@ -1,7 +1,7 @@
 #include "viewer/win32/entry_dialog.h"
 
-#include "viewer/win32/menu_texts.h"
 #include "viewer/viewer_ids.h"
+#include "viewer/win32/menu_texts.h"
 #include "viewer/win32/viewer_state.h"
 
 namespace zuvo {
