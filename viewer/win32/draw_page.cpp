@@ -73,7 +73,7 @@ PageStart DrawPage(HDC dc, const RenderTarget& target) {
     if (state.document.isOpen()) {
         DocumentReader& reader = *state.document.reader;
         settings.viewFlags = reader.header().viewFlags();
-        settings.pageCount = reader.header().pageCount();
+        settings.pageCount = documentPageCount();
         pageBytes = reader.currentPageBytes(target.page);
     }
 

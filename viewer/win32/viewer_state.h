@@ -121,4 +121,9 @@ struct ViewerState {
 
 ViewerState& viewerState();
 
+// The pages of the open document (0 when none is open, never below 0):
+// while it is being built the ones announced so far, which the header's
+// count follows; else the ones its page table in the file holds.
+int32_t documentPageCount();
+
 }  // namespace zuvo
