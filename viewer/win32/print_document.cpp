@@ -66,6 +66,7 @@ PrintStep refusedStep(PageStart start) {
 // it: the job is aborted and that step is the answer.
 std::optional<PrintFailure> printPages(HDC dc, const std::string& jobName,
                                        std::vector<uint8_t>& jobRecord, const PrintChoice& range) {
+    viewerState().printJob = PrintJobState();
     SpoolerJob job(dc);
     if (!job.start(jobName)) return PrintFailure{PrintStep::StartJob, range.firstPage};
     const std::vector<uint8_t> savedRecord = jobRecord;

@@ -107,6 +107,12 @@ struct MailState {
     bool operationRunning = false;
 };
 
+// What the print job under way has told the user: a record code the
+// renderer does not know is reported once a job, not on every page.
+struct PrintJobState {
+    bool unknownCodeReported = false;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
@@ -117,6 +123,7 @@ struct ViewerState {
     PasswordState password;
     MailState mail;
     FaxState fax;
+    PrintJobState printJob;
 };
 
 ViewerState& viewerState();
