@@ -12,10 +12,8 @@
 //   zuvo_document_faults_e2e <path of zuvo.exe> [case ...]
 #include <windows.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "format/byte_cursor.h"
@@ -54,27 +52,6 @@ std::vector<uint8_t> colouredPages(int pages, int words) {
         writer.text(1, 4, text);
     }
     return writer.finish();
-}
-
-// Sends a command and answers every message box the viewer shows while it
-// runs; the boxes' texts.
-std::vector<DialogTexts> commandAnsweringBoxes(MainWindowDriver& driver, int id, bool& handled) {
-    std::vector<DialogTexts> boxes;
-    std::atomic<bool> done{false};
-    std::thread sender([&] {
-        handled = driver.command(id);
-        done = true;
-    });
-    while (!done) {
-        if (HWND box = findProcessWindow(driver.process(), ViewerProcess::isMessageBox)) {
-            boxes.push_back(ViewerProcess::messageBoxTexts(box));
-            ViewerProcess::press(box, IDOK);
-            waitUntilGone(box);
-        }
-        Sleep(50);
-    }
-    sender.join();
-    return boxes;
 }
 
 // Coloured pixels in the page area as the screen shows it now; -1 when the
@@ -182,7 +159,9 @@ std::string documentChangedWhileShown(const std::string& viewer) {
         for (const auto& step : steps) {
             const std::string what = "page " + std::to_string(step.page);
             bool handled = false;
-            boxes += commandAnsweringBoxes(driver, step.command, handled).size();
+            boxes += sendAnsweringBoxes(
+                         driver.process(), [&] { return driver.command(step.command); }, handled)
+                         .size();
             if (!handled || !driver.windowAlive()) {
                 found.add("the viewer stopped answering on the way to " + what);
                 break;
