@@ -7,6 +7,7 @@ namespace zuvo {
 namespace {
 constexpr int kOptionsFixedPart = 22;    // code, two option words, six lengths
 constexpr int kTextRecordFixedPart = 6;  // code, text index, length
+constexpr int kEntrySize = 4;            // a page-table entry
 }  // namespace
 
 bool DocumentReader::readHeader() {
@@ -22,11 +23,18 @@ bool DocumentReader::writeHeader() {
 }
 
 void DocumentReader::fetchPageTable() {
-    int32_t count = std::clamp<int32_t>(header_.pageCount(), 0, kMaxPageCount);
+    const int64_t tableOffset = offsetOf(header_.pageTablePos());
+    const int64_t entriesInFile = std::max<int64_t>(source_.size() - tableOffset, 0) / kEntrySize;
+    const int32_t count = static_cast<int32_t>(std::min<int64_t>(
+        std::clamp<int32_t>(header_.pageCount(), 0, kMaxPageCount), entriesInFile));
     std::vector<uint8_t> bytes =
-        readZeroFilled(source_, offsetOf(header_.pageTablePos()), static_cast<size_t>(count) * 4);
+        readZeroFilled(source_, tableOffset, static_cast<size_t>(count) * kEntrySize);
     pageTable_.assign(static_cast<size_t>(count), 0);
-    for (int32_t i = 0; i < count; ++i) pageTable_[i] = loadI32(bytes.data() + 4 * i);
+    for (int32_t i = 0; i < count; ++i) pageTable_[i] = loadI32(bytes.data() + kEntrySize * i);
+}
+
+int32_t DocumentReader::pageCount() const {
+    return std::clamp<int32_t>(header_.pageCount(), 0, static_cast<int32_t>(pageTable_.size()));
 }
 
 void DocumentReader::loadBookmarks() {
@@ -47,7 +55,7 @@ void DocumentReader::loadBookmarks() {
 }
 
 std::pair<int32_t, int32_t> DocumentReader::pageRange(int32_t page) const {
-    int32_t count = std::min<int32_t>(header_.pageCount(), static_cast<int32_t>(pageTable_.size()));
+    const int32_t count = pageCount();
     if (page < 1 || page > count) return {0, 0};
     int32_t start = pageTable_[page - 1];
     int32_t end = page == count ? header_.pageTablePos() : pageTable_[page];

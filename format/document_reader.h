@@ -38,8 +38,14 @@ class DocumentReader {
     // Writes the in-memory header back at position 1.
     bool writeHeader();
 
-    // Reads pageCount entries (at most kMaxPageCount) from pageTablePos.
+    // Reads pageCount entries (at most kMaxPageCount) from pageTablePos. An
+    // entry that would lie past the end of the file does not exist: a count
+    // larger than the file can hold makes no blank pages.
     void fetchPageTable();
+    // The pages the document has: the header's count, never below 0 and
+    // never more than the page table holds. (In build mode the table grows
+    // with the announced pages and the header's count follows it.)
+    int32_t pageCount() const;
     const std::vector<int32_t>& pageTable() const { return pageTable_; }
     // Build mode: the table grows one announced page at a time.
     std::vector<int32_t>& pageTable() { return pageTable_; }

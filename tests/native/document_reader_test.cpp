@@ -252,6 +252,8 @@ TEST(DocumentReader, DamagedCountsAndPositionsStayWithinTheFile) {
         ASSERT_TRUE(reader.readHeader()) << c.name;
         reader.fetchPageTable();
         EXPECT_LE(reader.pageTable().size(), static_cast<size_t>(kMaxPageCount)) << c.name;
+        EXPECT_LE(reader.pageTable().size() * 4, file.size()) << c.name;
+        EXPECT_GE(reader.pageCount(), 0) << c.name;
         reader.loadBookmarks();
         EXPECT_LE(reader.bookmarks().size(), file.size()) << c.name;
         for (int32_t page = 1; page <= 5; ++page) {
@@ -262,7 +264,57 @@ TEST(DocumentReader, DamagedCountsAndPositionsStayWithinTheFile) {
     }
 }
 
-TEST(DocumentReader, PageTableEntriesBeyondTheFileReadAsZero) {
+// A two-page document whose page table ends the file, with its header's page
+// count replaced.
+std::vector<uint8_t> twoPagesClaiming(int32_t pageCount) {
+    DocumentWriter writer;
+    writer.newPage();
+    writer.text(1, 1, "one");
+    writer.newPage();
+    writer.text(1, 1, "two");
+    std::vector<uint8_t> bytes = writer.finish();
+    storeI32(&bytes[HeaderOffsets::pageCount], pageCount);
+    return bytes;
+}
+
+// The pages a reader believes in are the ones whose table entries the file
+// holds: a count of 32,767 in a file of a few hundred bytes is no reason to
+// print 32,767 blank pages, and a negative count is no pages at all.
+TEST(DocumentReader, PageCountIsBoundedByTheTableTheFileHolds) {
+    struct Case {
+        const char* name;
+        int32_t claimed;
+        int extraBytes;  // after the table
+        int32_t pages;
+    } cases[] = {
+        {"the writer's own count", 2, 0, 2},
+        {"the most pages a document may claim", kMaxPageCount, 0, 2},
+        {"a count past the most", INT32_MAX, 0, 2},
+        {"bytes short of a third entry", 3, 3, 2},
+        {"a count below the entries held", 1, 8, 1},
+        {"no pages", 0, 0, 0},
+        {"a negative count", -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = twoPagesClaiming(c.claimed);
+        bytes.resize(bytes.size() + static_cast<size_t>(c.extraBytes), 0x7F);
+        MemorySource file(bytes);
+        DocumentReader reader(file, 0);
+        ASSERT_TRUE(reader.readHeader()) << c.name;
+        reader.fetchPageTable();
+        EXPECT_EQ(reader.pageCount(), c.pages) << c.name;
+        EXPECT_EQ(reader.pageTable().size(), static_cast<size_t>(c.pages)) << c.name;
+        // The stored header keeps what the file says: it is written back as it was.
+        EXPECT_EQ(reader.header().pageCount(), c.claimed) << c.name;
+        EXPECT_TRUE(reader.fetchPage(c.pages + 1).empty()) << c.name;
+        EXPECT_EQ(reader.loadedPage(), 0) << c.name;
+        if (c.pages > 0) {
+            EXPECT_FALSE(reader.fetchPage(c.pages).empty()) << c.name;
+        }
+    }
+}
+
+TEST(DocumentReader, PageTableEntriesBeyondTheFileDoNotExist) {
     DocumentWriter writer;
     writer.newPage();
     std::vector<uint8_t> bytes = writer.finish();
@@ -272,9 +324,18 @@ TEST(DocumentReader, PageTableEntriesBeyondTheFileReadAsZero) {
     DocumentReader reader(file, 0);
     ASSERT_TRUE(reader.readHeader());
     reader.fetchPageTable();
-    ASSERT_EQ(reader.pageTable().size(), 2u);
-    EXPECT_EQ(reader.pageTable()[1], 0);
+    ASSERT_EQ(reader.pageTable().size(), 1u);
+    EXPECT_EQ(reader.pageCount(), 1);
     EXPECT_TRUE(reader.fetchPage(2).empty());
+
+    // A table that starts past the end of the file holds no page.
+    storeI32(&bytes[HeaderOffsets::pageTablePos], static_cast<int32_t>(bytes.size()) + 1);
+    MemorySource moved(bytes);
+    DocumentReader movedReader(moved, 0);
+    ASSERT_TRUE(movedReader.readHeader());
+    movedReader.fetchPageTable();
+    EXPECT_EQ(movedReader.pageCount(), 0);
+    EXPECT_TRUE(movedReader.fetchPage(1).empty());
 }
 
 TEST(DocumentReader, ShortFileReadsAsZeroBytes) {
@@ -333,6 +394,7 @@ TEST(DocumentReader, BuildModeTableFollowsTheAnnouncedPages) {
     // What the viewer does for two announced pages: table grows, pageCount follows.
     reader.pageTable() = {261, second};
     reader.header().setPageCount(2);
+    EXPECT_EQ(reader.pageCount(), 2);
     PageRecordReader records(reader.fetchPage(2));
     PageRecord record;
     ASSERT_EQ(records.next(record), PageRecordReader::Step::Record);

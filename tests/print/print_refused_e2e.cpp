@@ -11,6 +11,10 @@
 // EndDoc (0), when the file is handed to CUPS, and a later AbortDoc answers 0
 // too. So the message names the end of the job.
 //
+// print_command_printer_gone: the printer the print dialog shows, a cups-pdf
+// queue that accepts jobs, is removed while the dialog is up
+// (vanishing_queue.sh); OK then starts a job for a printer that is no more.
+//
 // print_all_missing_printer: CUPS is hidden (CUPS_SERVER names a socket that
 // does not exist), so Wine has no printer at all, and win.ini's device entry
 // names a printer that does not exist: no DC can be made for it.
@@ -133,16 +137,22 @@ void printAll(const std::string& viewerProgram, const std::string& name,
     expectEnd(viewer, kViewerPrintFailed, findings);
 }
 
-// The cases on the refusing queue need it as this process's default printer.
-bool refusingQueueIsTheDefault(std::string& queue, Findings& findings) {
+// The cases on a queue of their own need it as this process's default
+// printer.
+bool defaultQueueIsTheTestsOwn(std::string& queue, const std::string& ctestName,
+                               Findings& findings) {
     queue = environment("LPDEST");
     if (queue.empty()) {
-        findings.add("LPDEST names no queue: run by ctest print_refused");
+        findings.add("LPDEST names no queue: run by ctest " + ctestName);
         return false;
     }
     // Anything else, and the job would really print.
     findings.expectText("default printer", defaultPrinterName(), queue);
     return findings.empty();
+}
+
+bool refusingQueueIsTheDefault(std::string& queue, Findings& findings) {
+    return defaultQueueIsTheTestsOwn(queue, "print_refused", findings);
 }
 
 std::string printAllRefused(const std::string& viewer) {
@@ -154,22 +164,23 @@ std::string printAllRefused(const std::string& viewer) {
     return findings.text();
 }
 
-// The Print command in the main window, the print dialog answered with OK:
-// the message, then the window as it was, still answering a page change.
-std::string printCommandRefused(const std::string& viewerProgram) {
-    Findings findings;
-    std::string queue;
-    if (!refusingQueueIsTheDefault(queue, findings)) return findings.text();
+// The Print command in the main window, the print dialog answered with OK
+// once whileDialogUp has run: the message, then the window as it was, still
+// answering a page change.
+template <typename WhileDialogUp>
+void printCommandFails(const std::string& viewerProgram, const std::string& name,
+                       const std::string& queue, WhileDialogUp whileDialogUp, Findings& findings) {
     TestDocument document;
-    if (!writeDocument("print command refused", document, findings)) return findings.text();
+    if (!writeDocument(name, document, findings)) return;
     MainWindowDriver viewer(stepTimeoutMs());
     std::string error;
-    if (!viewer.start(viewerProgram, document.path, "", error)) return error;
+    if (!viewer.start(viewerProgram, document.path, "", error)) return findings.add(error);
 
     // Posted: the command runs the print dialog and the job before it returns.
     PostMessageA(viewer.window(), WM_COMMAND, MAKEWPARAM(IDM_PRINT, 0), 0);
     HWND dialog = viewer.process().waitForWindow(isPrintDialog, stepTimeoutMs());
-    if (dialog == nullptr) return "no print dialog";
+    if (dialog == nullptr) return findings.add("no print dialog");
+    if (!whileDialogUp(findings)) return;
     ViewerProcess::press(dialog, IDOK);
     expectMessage(viewer.process(),
                   printFailedMessage(queue, PrintStep::EndJob, kFourPapersPageCount),
@@ -177,12 +188,49 @@ std::string printCommandRefused(const std::string& viewerProgram) {
 
     // The status bar shows the page again, and a page change still works.
     WindowSnapshot shown;
-    if (!viewer.snapshot(shown, error)) return findings.text() + "; " + error;
+    if (!viewer.snapshot(shown, error)) return findings.add(error);
     findings.expectText("status after the message", shown.status.substr(0, 11), "Page 1 of 4");
     findings.expectTrue("Next Page was not handled", viewer.command(IDM_NEXT_PAGE));
-    if (!viewer.snapshot(shown, error)) return findings.text() + "; " + error;
+    if (!viewer.snapshot(shown, error)) return findings.add(error);
     findings.expectText("status after Next Page", shown.status.substr(0, 11), "Page 2 of 4");
     if (!viewer.close(error)) findings.add(error);
+}
+
+std::string printCommandRefused(const std::string& viewerProgram) {
+    Findings findings;
+    std::string queue;
+    if (!refusingQueueIsTheDefault(queue, findings)) return findings.text();
+    printCommandFails(
+        viewerProgram, "print command refused", queue, [](Findings&) { return true; }, findings);
+    return findings.text();
+}
+
+// The printer the dialog shows is taken away before OK is pressed:
+// vanishing_queue.sh removes the queue once dialog-up is in the work folder
+// and then writes printer-gone.
+std::string printCommandPrinterGone(const std::string& viewerProgram) {
+    Findings findings;
+    std::string queue;
+    if (!defaultQueueIsTheTestsOwn(queue, "print_printer_gone", findings)) return findings.text();
+    const std::string workDir = windowsPath(environment("ZUVO_PRINT_WORK_DIR"));
+    const auto removeThePrinter = [&](Findings& f) {
+        if (!writeTextFile(workDir + "\\dialog-up", "")) {
+            f.add("cannot write dialog-up in " + workDir);
+            return false;
+        }
+        const std::string gone = workDir + "\\printer-gone";
+        const DWORD started = GetTickCount();
+        while (GetFileAttributesA(gone.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            if (GetTickCount() - started > stepTimeoutMs()) {
+                f.add("the queue was not removed while the dialog was up");
+                return false;
+            }
+            Sleep(100);
+        }
+        return true;
+    };
+    printCommandFails(viewerProgram, "print command printer gone", queue, removeThePrinter,
+                      findings);
     return findings.text();
 }
 
@@ -227,6 +275,7 @@ int main(int argc, char** argv) {
                              {
                                  {"print_all_refused", zuvo::printAllRefused},
                                  {"print_command_refused", zuvo::printCommandRefused},
+                                 {"print_command_printer_gone", zuvo::printCommandPrinterGone},
                                  {"print_all_missing_printer", zuvo::printAllMissingPrinter},
                              });
 }

@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "format/document_writer.h"
+#include "render/unknown_code_message.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/engine_double.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "tests/wine/viewer_runs.h"
 #include "viewer/viewer_ids.h"
+#include "viewer/win32/draw_page.h"
 
 namespace zuvo {
 namespace {
@@ -79,6 +82,9 @@ class BuildRun {
 
     void send(ULONG_PTR code, const std::string& text);
     void command(int id);
+    // The command, answering the message boxes the viewer shows while it
+    // runs; the boxes' texts.
+    std::vector<DialogTexts> commandAnsweringBoxes(int id);
     void expectStatus(const std::string& expected);
     void expectPage(const std::function<bool(const PageColours&)>& test, const std::string& what);
     // The view must not change to pass test: checked after time to settle.
@@ -176,6 +182,20 @@ void BuildRun::command(int id) {
                              &result)) {
         findings_.add("command " + std::to_string(id) + " not taken");
     }
+}
+
+std::vector<DialogTexts> BuildRun::commandAnsweringBoxes(int id) {
+    bool taken = false;
+    std::vector<DialogTexts> boxes = sendAnsweringBoxes(
+        viewer_,
+        [&] {
+            DWORD_PTR result = 0;
+            return SendMessageTimeoutA(main_, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_NORMAL,
+                                       stepTimeoutMs(), &result) != 0;
+        },
+        taken);
+    if (!taken) findings_.add("command " + std::to_string(id) + " not taken");
+    return boxes;
 }
 
 void BuildRun::expectStatus(const std::string& expected) {
@@ -526,8 +546,15 @@ std::string survivesRandomMessages(const std::string& viewer) {
     }
     RandomMessages messages(kSeed, static_cast<int64_t>(run.writer().bytesSoFar().size()));
     for (int i = 0; i < kMessages; ++i) {
-        // Now and then a move, so pages at strange positions get drawn.
-        if (i % 25 == 24) run.command(IDM_FIRST_PAGE + messages.below(4));
+        // Now and then a move, so pages at strange positions get drawn. The
+        // bytes there may hold codes the viewer does not know, which it says
+        // in a message box; no other box may come.
+        if (i % 25 == 24) {
+            for (const DialogTexts& box :
+                 run.commandAnsweringBoxes(IDM_FIRST_PAGE + messages.below(4)))
+                findings.expectText("message after a move", box.text,
+                                    unknownCodeMessage(kDownloadPageAddress));
+        }
         ULONG_PTR code = messages.code();
         std::vector<uint8_t> block = messages.text();
         // Half the blocks end in a NUL the byte count includes; an empty

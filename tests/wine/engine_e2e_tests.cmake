@@ -14,8 +14,15 @@ add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo32)
 add_test(NAME engine_viewer_e2e
          COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo>
                  view_and_delete close_only viewer_beside_engine build_preview
-                 build_preview_closed)
+                 build_preview_closed no_viewer_to_start)
 set_tests_properties(engine_viewer_e2e PROPERTIES TIMEOUT 900)
+# The application no_viewer_to_start copies, with zuvo32.dll, into a folder
+# that has no zuvo.exe.
+add_executable(zuvo_engine_end_doc engine_end_doc.cpp)
+target_link_libraries(zuvo_engine_end_doc PRIVATE zuvo32)
+set_target_properties(zuvo_engine_end_doc PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
+add_dependencies(zuvo_engine_viewer_e2e zuvo_engine_end_doc)
 
 # "Print without dialog, then delete" through the cups-pdf queue, checked like
 # the viewer's own printing (tests/print): the driver leaves the job's title

@@ -24,6 +24,7 @@
 #include "tests/wine/file_names.h"
 #include "tests/wine/print_job_notes.h"
 #include "tests/wine/started_viewers.h"
+#include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
 #include "viewer/viewer_ids.h"
@@ -185,15 +186,21 @@ std::string registeredOpenCommand() {
     return classDefault(std::string(kDocumentTypeName) + kOpenCommandKey).value_or("");
 }
 
-// The zuvo.exe beside the zuvo32.dll this program uses.
-std::string programBesideEngine() {
+// The folder of the zuvo32.dll this program uses, with its closing
+// backslash; empty when unknown.
+std::string engineFolder() {
     char path[MAX_PATH * 2] = {};
     DWORD length = GetModuleFileNameA(GetModuleHandleA("zuvo32.dll"), path, sizeof path);
     if (length == 0 || length >= sizeof path) return {};
     std::string engine(path, length);
     size_t slash = engine.find_last_of("\\/");
-    return slash == std::string::npos ? std::string()
-                                      : engine.substr(0, slash + 1) + kViewerProgram;
+    return slash == std::string::npos ? std::string() : engine.substr(0, slash + 1);
+}
+
+// The zuvo.exe beside the zuvo32.dll this program uses.
+std::string programBesideEngine() {
+    const std::string folder = engineFolder();
+    return folder.empty() ? std::string() : folder + kViewerProgram;
 }
 
 // ---- The cases ----
@@ -535,10 +542,61 @@ std::string printWithoutDialog(const std::string& /*viewer*/) {
     return f.text();
 }
 
+// zvEndDoc with nowhere to find a viewer: nothing registered for .zuv and no
+// zuvo.exe beside the engine (an application of its own with a copy of
+// zuvo32.dll in a folder of their own). The document is written, the answer
+// says that no viewer started, and "+4" deletes the file, since no viewer will.
+std::string noViewerToStart(const std::string& /*viewer*/) {
+    struct Row {
+        const char* name;
+        ZvInt endOptions;
+        bool fileStays;
+    };
+    const Row rows[] = {
+        {"view", ZV_END_VIEW, true},
+        {"view and delete", ZV_END_VIEW | ZV_END_DELETE, false},
+        {"print without dialog and delete", ZV_END_PRINT_NO_DIALOG | ZV_END_DELETE, false},
+    };
+    const std::string engine = engineFolder();
+    if (engine.empty()) return "cannot find zuvo32.dll";
+    Findings findings;
+    RegistrationRemoved registration;
+    TempFolder folder;
+    const std::string application = folder.file("engine_end_doc.exe");
+    if (!CopyFileA((engine + "zuvo_engine_end_doc.exe").c_str(), application.c_str(), TRUE) ||
+        !CopyFileA((engine + "zuvo32.dll").c_str(), folder.file("zuvo32.dll").c_str(), TRUE))
+        return "cannot copy the application and zuvo32.dll into " + folder.path();
+    for (const Row& row : rows) {
+        Findings f;
+        ViewerWatch watch;
+        const std::string document = folder.file("unseen.zuv");
+        ViewerProcess run;
+        if (!run.start(application, "\"" + document + "\" " + std::to_string(row.endOptions),
+                       folder.path()) ||
+            !run.waitForEnd(stepTimeoutMs())) {
+            findings.add(std::string(row.name) + ": the application did not run to its end");
+            continue;
+        }
+        f.expectNumber("zvEndDoc", static_cast<int32_t>(run.exitCode()), ZV_VIEWER_NOT_STARTED);
+        pumpFor(kNoViewerMs);
+        f.expectNumber("viewer processes started", static_cast<long long>(watch.started().size()),
+                       0);
+        f.expectTrue(row.fileStays ? "the document is gone" : "the document is still there",
+                     regularFileExists(document) == row.fileStays);
+        if (row.fileStays)
+            expectStoredMarks(f, "the document kept", readStoredMarks(document, false),
+                              "No viewer here", 1, 0, 0);
+        DeleteFileA(document.c_str());
+        findings.addRow(row.name, f);
+    }
+    return findings.text();
+}
+
 const std::vector<E2eCase> kCases = {
     {"view_and_delete", viewAndDelete},           {"close_only", closeOnly},
     {"viewer_beside_engine", launchesViewer},     {"build_preview", buildPreview},
     {"build_preview_closed", buildPreviewClosed}, {"print_without_dialog", printWithoutDialog},
+    {"no_viewer_to_start", noViewerToStart},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tests/wine/e2e_case_runner.h"
 #include "win32/unique_handle.h"
 
 namespace zuvo {
@@ -30,6 +31,13 @@ std::vector<std::string> filesMatching(const std::string& folder, const std::str
 std::string lowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::string folderListing(const std::string& folder) {
+    std::vector<std::string> names = filesMatching(folder + "\\", "*");
+    for (std::string& name : names) name = lowerCase(name);
+    std::sort(names.begin(), names.end());
+    return joined(names, " ");
 }
 
 }  // namespace zuvo

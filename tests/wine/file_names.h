@@ -17,4 +17,8 @@ std::vector<std::string> filesMatching(const std::string& folder, const std::str
 
 std::string lowerCase(std::string text);
 
+// The names of the files in folder (no trailing backslash), lower case,
+// sorted, as one text separated by spaces.
+std::string folderListing(const std::string& folder);
+
 }  // namespace zuvo

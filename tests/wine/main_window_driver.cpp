@@ -259,6 +259,16 @@ int colouredPixels(const DibPage& shot, const RECT& region) {
     return count;
 }
 
+RECT pageAreaInWindowPicture(HWND window, const WindowSnapshot& s) {
+    RECT outer = {};
+    GetWindowRect(window, &outer);
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    RECT page = s.pageArea;
+    OffsetRect(&page, origin.x - outer.left, origin.y - outer.top);
+    return page;
+}
+
 bool MainWindowDriver::start(const std::string& viewer, const std::string& arguments,
                              const std::string& workingDirectory, std::string& error) {
     if (!process_.start(viewer, arguments, workingDirectory)) {

@@ -95,6 +95,10 @@ bool parseWindowSnapshot(const std::string& text, WindowSnapshot& out, std::stri
 // nor a shade of gray: ink of coloured page content.
 int colouredPixels(const DibPage& shot, const RECT& region);
 
+// Where the page area of s lies in a picture of the whole window
+// (captureWindow).
+RECT pageAreaInWindowPicture(HWND window, const WindowSnapshot& s);
+
 class MainWindowDriver {
   public:
     // Every wait of the driver (start-up, a message, the end) is limited to this.

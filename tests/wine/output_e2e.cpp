@@ -22,6 +22,7 @@
 #include "tests/wine/file_names.h"
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/packaged_document.h"
+#include "tests/wine/saving_viewer.h"
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_process.h"
 #include "tests/wine/viewer_runs.h"
@@ -37,11 +38,6 @@ const std::string kOpenCommandKey = kTypeName + "\\shell\\open\\command";
 const std::string kPrintCommandKey = kTypeName + "\\shell\\print\\command";
 const std::string kDefaultCaption = "zuvo Print and Preview";
 const std::string kTitle = "Output test";
-
-// The Explorer-style dialog's file-name box (cmb13); older layouts use edt1.
-constexpr int kFileNameBox = 0x47C;
-constexpr int kFileNameEdit = 0x480;
-constexpr int kFileTypeBox = 0x470;
 
 // ---- The registry, as the shell would read it ----
 
@@ -102,30 +98,6 @@ void expectMarks(Findings& f, const std::string& what, const StoredMarks& seen, 
     expectStoredMarks(f, what, seen, kTitle, 2, savedCopy, deleteOnClose);
 }
 
-// The folder's file names, lower case, sorted, as one text.
-std::string folderListing(const std::string& folder) {
-    std::vector<std::string> names = filesMatching(folder + "\\", "*");
-    for (std::string& name : names) name = lowerCase(name);
-    std::sort(names.begin(), names.end());
-    return joined(names, " ");
-}
-
-// Started with its main window up and taking messages. In a fresh prefix the
-// viewer's first page can keep it from its messages for seconds after the
-// window shows; the probe's request is sent so as to give up on a window
-// that looks hung, so it waits for a plain message to be taken first.
-bool startViewer(MainWindowDriver& driver, const std::string& program, const std::string& arguments,
-                 const std::string& folder, std::string& error) {
-    if (!driver.start(program, arguments, folder, error)) return false;
-    DWORD_PTR result = 0;
-    if (SendMessageTimeoutA(driver.window(), WM_NULL, 0, 0, SMTO_NORMAL, stepTimeoutMs(),
-                            &result) == 0) {
-        error = "the main window took no message";
-        return false;
-    }
-    return true;
-}
-
 // ---- Saving through the viewer's dialog ----
 
 void expectNoOutputCommands(Findings& f, const WindowSnapshot& s, const std::string& what) {
@@ -137,117 +109,6 @@ void expectNoOutputCommands(Findings& f, const WindowSnapshot& s, const std::str
         if (s.button(id) != nullptr) f.add(what + ": toolbar offers " + std::to_string(id));
     }
 }
-
-// One viewer on the original document, saved from through its dialog.
-class SavingViewer {
-  public:
-    SavingViewer(const TempFolder& folder, const std::string& document, Findings& f)
-        : folder_(folder), document_(document), f_(f), driver_(stepTimeoutMs()) {}
-
-    bool start(const std::string& viewer) {
-        std::string error;
-        if (!startViewer(driver_, viewer, document_, folder_.path(), error)) {
-            f_.add(error);
-            return false;
-        }
-        return true;
-    }
-    MainWindowDriver& driver() { return driver_; }
-
-    // The save command (menu or toolbar), the dialog answered with
-    // name, or cancelled when name is empty. Returns the message box the
-    // viewer then shows, if any, pressing its OK; false when the dialog did
-    // not come or go.
-    bool save(int commandId, const std::string& name, std::optional<DialogTexts>& message) {
-        std::string what = "save " + std::to_string(commandId) + " as \"" + name + "\"";
-        HWND main = driver_.window();
-        // Posted: the command only returns once the dialog is closed.
-        HWND from = commandId >= IDT_CLOSE ? GetDlgItem(main, IDC_TOOLBAR) : nullptr;
-        PostMessageA(main, WM_COMMAND, MAKEWPARAM(commandId, 0), reinterpret_cast<LPARAM>(from));
-        HWND dialog = waitForProcessWindow(driver_.process(),
-                                           [](HWND w) { return isDialogTitled(w, "Save File"); });
-        if (dialog == nullptr) {
-            f_.add(what + ": no \"Save File\" dialog");
-            return false;
-        }
-        checkDialog(dialog, what);
-        // While the dialog is up the open document already carries the marks.
-        expectMarks(f_, what + ": open document during the dialog",
-                    readStoredMarks(document_, false), 1, 0);
-
-        if (name.empty()) {
-            ViewerProcess::press(dialog, IDCANCEL);
-        } else {
-            int field = GetDlgItem(dialog, kFileNameBox) != nullptr ? kFileNameBox : kFileNameEdit;
-            SetDlgItemTextA(dialog, field, name.c_str());
-            ViewerProcess::press(dialog, IDOK);
-        }
-        if (!waitUntilGone(dialog)) {
-            f_.add(what + ": the dialog stayed open");
-            return false;
-        }
-        HWND box = waitForMessageBoxOrRestoredMarks();
-        if (box != nullptr) {
-            message = ViewerProcess::messageBoxTexts(box);
-            ViewerProcess::press(box, IDOK);
-            waitUntilGone(box);
-            waitForRestoredMarks();
-        }
-        expectMarks(f_, what + ": open document afterwards", readStoredMarks(document_, false), 0,
-                    1);
-        return true;
-    }
-
-    // Any message box the viewer shows now.
-    HWND messageBox() { return findProcessWindow(driver_.process(), ViewerProcess::isMessageBox); }
-
-  private:
-    void checkDialog(HWND dialog, const std::string& what) {
-        if (GetWindow(dialog, GW_OWNER) != driver_.window())
-            f_.add(what + ": the dialog is not owned by the main window");
-        int field = GetDlgItem(dialog, kFileNameBox) != nullptr ? kFileNameBox : kFileNameEdit;
-        f_.expectText(what + ": file name at first", ViewerProcess::controlText(dialog, field), "");
-        HWND types = GetDlgItem(dialog, kFileTypeBox);
-        if (types == nullptr) {
-            f_.add(what + ": no file-type box");
-            return;
-        }
-        std::string entries;
-        LRESULT count = SendMessageA(types, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            // Asked for wide text: Wine hands the ANSI request of another
-            // process the box's wide text unconverted.
-            wchar_t wide[256] = {};
-            SendMessageW(types, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                         reinterpret_cast<LPARAM>(wide));
-            char text[256] = {};
-            WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text - 1, nullptr, nullptr);
-            entries += (entries.empty() ? "" : " | ") + std::string(text);
-        }
-        f_.expectText(what + ": file types", entries, "zuvo Document | Executable file");
-        f_.expectNumber(what + ": chosen file type", SendMessageA(types, CB_GETCURSEL, 0, 0), 0);
-    }
-
-    bool marksRestored() { return hasMarks(readStoredMarks(document_, false), 0, 1); }
-
-    // The save is over when the open document has its own marks back, the
-    // last thing it does; a message box comes before that and holds it up
-    // until it is answered, so polling for either misses neither.
-    HWND waitForMessageBoxOrRestoredMarks() {
-        HWND box = nullptr;
-        pollUntil([&] { return (box = messageBox()) != nullptr || marksRestored(); });
-        return box;
-    }
-
-    void waitForRestoredMarks() {
-        pollUntil([&] { return marksRestored(); });
-    }
-
-    const TempFolder& folder_;
-    std::string document_;
-    Findings& f_;
-    MainWindowDriver driver_;
-};
 
 // Opens a saved file in a viewer of its own: the document's title, no
 // output commands; the file stays after the viewer ends.
@@ -281,7 +142,7 @@ std::string savingThroughTheDialog(const std::string& viewer) {
     std::string copy = folder.file("Copy.ZuV");
     std::string package = folder.file("Viewer.eXe");
     {
-        SavingViewer original(folder, document, f);
+        SavingViewer original(folder.path(), document, kTitle, 2, f);
         if (!original.start(viewer)) return f.text();
         WindowSnapshot s;
         std::string error;

@@ -1,7 +1,7 @@
 # Saving and file-type registration end to end: the driver starts zuvo.exe
 # as its own process, works the save dialog from outside, opens what was
 # saved, and runs the registration switches against Wine's registry.
-add_executable(zuvo_output_e2e output_e2e.cpp main_window_driver.cpp)
+add_executable(zuvo_output_e2e output_e2e.cpp main_window_driver.cpp saving_viewer.cpp)
 target_link_libraries(zuvo_output_e2e PRIVATE zuvo_wine_test_support zuvo_format zuvo_page_images)
 add_dependencies(zuvo_output_e2e zuvo window_probe)
 

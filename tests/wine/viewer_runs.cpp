@@ -1,5 +1,8 @@
 #include "tests/wine/viewer_runs.h"
 
+#include <atomic>
+#include <thread>
+
 #include "win32/process_windows.h"
 
 namespace zuvo {
@@ -44,6 +47,26 @@ std::optional<DialogTexts> answerMessageBox(ViewerProcess& process, HWND* owner)
     ViewerProcess::press(box, IDOK);
     waitUntilGone(box);
     return texts;
+}
+
+std::vector<DialogTexts> sendAnsweringBoxes(ViewerProcess& process,
+                                            const std::function<bool()>& send, bool& sent) {
+    std::vector<DialogTexts> boxes;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        sent = send();
+        done = true;
+    });
+    while (!done) {
+        if (HWND box = findProcessWindow(process.id(), ViewerProcess::isMessageBox)) {
+            boxes.push_back(ViewerProcess::messageBoxTexts(box));
+            ViewerProcess::press(box, IDOK);
+            waitUntilGone(box);
+        }
+        Sleep(kPollMs);
+    }
+    sender.join();
+    return boxes;
 }
 
 ViewerRun runToEnd(const std::string& program, const std::string& arguments,

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/viewer_process.h"
@@ -32,6 +33,12 @@ bool waitUntilGone(HWND window);
 // nothing when none came within one step. The box's owner goes to owner when
 // it is given.
 std::optional<DialogTexts> answerMessageBox(ViewerProcess& process, HWND* owner = nullptr);
+
+// Runs send, a message to the viewer that waits for its answer, on a thread
+// of its own, and meanwhile answers every message box the viewer shows with
+// OK; the boxes' texts in order. sent is what send returned.
+std::vector<DialogTexts> sendAnsweringBoxes(ViewerProcess& process,
+                                            const std::function<bool()>& send, bool& sent);
 
 // How a run of a viewer that ends by itself went.
 struct ViewerRun {

@@ -752,12 +752,7 @@ void screenshot(Session& session, Findings& f, const Settings& settings, const s
     }
     std::string path = settings.screenshots + "\\" + name + ".bmp";
     if (!writeBitmapFile(*shot, path, 96)) f.add("cannot write " + path);
-    RECT window = {};
-    GetWindowRect(driver.window(), &window);
-    POINT origin = {0, 0};
-    ClientToScreen(driver.window(), &origin);
-    RECT page = s.pageArea;
-    OffsetRect(&page, origin.x - window.left, origin.y - window.top);
+    RECT page = pageAreaInWindowPicture(driver.window(), s);
     int coloured = colouredPixels(*shot, page);
     if (coloured < 100) {
         f.add(name + ": only " + std::to_string(coloured) + " coloured pixels in the page area " +

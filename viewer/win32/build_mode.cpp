@@ -89,7 +89,7 @@ void onBuildFinished() {
     reader.fetchPageTable();
     reader.loadBookmarks();
 
-    int32_t pageCount = reader.header().pageCount();
+    const int32_t pageCount = documentPageCount();
     int16_t& current = state.pageView.currentPage;
     if (current > pageCount) current = static_cast<int16_t>(std::min(pageCount, kMaxPageCount));
     if (current < 1) current = 1;

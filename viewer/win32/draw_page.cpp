@@ -21,7 +21,7 @@ namespace {
 // The renderer's way back into the viewer's state.
 class ViewerRenderHost : public RenderHost {
   public:
-    explicit ViewerRenderHost(ViewerState& state) : state_(state) {}
+    ViewerRenderHost(ViewerState& state, bool printing) : state_(state), printing_(printing) {}
 
     void layOutForPage(const PageGeometry& geometry) override {
         ApplyPageSetup(geometry.setup);
@@ -33,6 +33,12 @@ class ViewerRenderHost : public RenderHost {
         showInterfaceText(number, state_.interfaceTexts.setInterfaceText(number, text));
     }
     void unknownRecordCode(int16_t) override {
+        // A print job says it once and goes on; the screen says it for every
+        // drawing of such a page.
+        if (printing_) {
+            if (state_.printJob.unknownCodeReported) return;
+            state_.printJob.unknownCodeReported = true;
+        }
         showMessage(unknownCodeMessage(kDownloadPageAddress));
     }
     FileAccess& files() override { return files_; }
@@ -40,6 +46,7 @@ class ViewerRenderHost : public RenderHost {
 
   private:
     ViewerState& state_;
+    bool printing_;
     Win32FileAccess files_;
 };
 
@@ -73,12 +80,12 @@ PageStart DrawPage(HDC dc, const RenderTarget& target) {
     if (state.document.isOpen()) {
         DocumentReader& reader = *state.document.reader;
         settings.viewFlags = reader.header().viewFlags();
-        settings.pageCount = reader.header().pageCount();
+        settings.pageCount = documentPageCount();
         pageBytes = reader.currentPageBytes(target.page);
     }
 
     GdiDevice device(dc, state.windows.mainWindow);
-    ViewerRenderHost host(state);
+    ViewerRenderHost host(state, target.printer);
     return renderPage(device, pageBytes, target, settings, host);
 }
 

@@ -11,16 +11,11 @@ namespace {
 
 constexpr char kJumpDialog[] = "DLG_JUMP";
 
-int32_t pageCount() {
-    const OpenDocument& document = viewerState().document;
-    return document.isOpen() ? document.reader->header().pageCount() : 0;
-}
-
 // An entry outside the document is refused without a word.
 void takeEntry(HWND dialog) {
     char entry[kJumpEntryMax + 1] = {};
     GetDlgItemTextA(dialog, IDC_DIALOG_ENTRY, entry, sizeof entry);
-    if (std::optional<int16_t> page = jumpEntryPage(entry, pageCount())) {
+    if (std::optional<int16_t> page = jumpEntryPage(entry, documentPageCount())) {
         viewerState().pageView.currentPage = *page;
         EndDialog(dialog, 0);
     }
@@ -40,10 +35,10 @@ extern "C" INT_PTR CALLBACK JUMPDLGPROC(HWND dialog, UINT message, WPARAM wParam
     using namespace zuvo;
     if (message == WM_INITDIALOG) {
         setUpEntryDialog(dialog, EntryDialogTexts{kJumpCaptionText, kOkText, kCancelText});
-        SetDlgItemTextA(
-            dialog, IDC_DIALOG_PROMPT,
-            jumpPrompt(viewerState().interfaceTexts.interfaceText(kJumpPromptText), pageCount())
-                .c_str());
+        SetDlgItemTextA(dialog, IDC_DIALOG_PROMPT,
+                        jumpPrompt(viewerState().interfaceTexts.interfaceText(kJumpPromptText),
+                                   documentPageCount())
+                            .c_str());
     } else {
         handleEntryDialogMessage(dialog, message, wParam, takeEntry);
     }

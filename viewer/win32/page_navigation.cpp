@@ -16,11 +16,6 @@ namespace zuvo {
 
 namespace {
 
-int32_t pageCount() {
-    const OpenDocument& document = viewerState().document;
-    return document.isOpen() ? document.reader->header().pageCount() : 0;
-}
-
 // After a change of page: the status text, the buttons and the picture;
 // after a step past either end only the buttons.
 void moveTo(PageMove move) {
@@ -41,23 +36,23 @@ bool runNavigationCommand(int command) {
     switch (command) {
         case IDM_FIRST_PAGE:
         case IDT_FIRST_PAGE:
-            moveTo(firstPage(pageCount()));
+            moveTo(firstPage(documentPageCount()));
             return true;
         case IDM_PREVIOUS_PAGE:
         case IDT_PREVIOUS_PAGE:
-            moveTo(previousPage(current, pageCount()));
+            moveTo(previousPage(current, documentPageCount()));
             return true;
         case IDM_NEXT_PAGE:
         case IDT_NEXT_PAGE:
-            moveTo(nextPage(current, pageCount()));
+            moveTo(nextPage(current, documentPageCount()));
             return true;
         case IDM_LAST_PAGE:
         case IDT_LAST_PAGE:
-            moveTo(lastPage(pageCount()));
+            moveTo(lastPage(documentPageCount()));
             return true;
         case IDM_JUMP_TO_PAGE:
         case IDT_JUMP_TO_PAGE: {
-            PageMove move = jumpToPage(current, showJumpDialog(), pageCount());
+            PageMove move = jumpToPage(current, showJumpDialog(), documentPageCount());
             // Nothing is drawn when the page stays as it was.
             if (move.renewAll) moveTo(move);
             return true;
@@ -74,7 +69,8 @@ void onIndexChosen() {
     if (chosen == CB_ERR || chosen < 1 || !state.document.isOpen()) return;
     const std::vector<Bookmark>& bookmarks = state.document.reader->bookmarks();
     if (static_cast<size_t>(chosen) > bookmarks.size()) return;
-    int16_t page = bookmarkTargetPage(bookmarks[static_cast<size_t>(chosen) - 1].page, pageCount());
+    int16_t page =
+        bookmarkTargetPage(bookmarks[static_cast<size_t>(chosen) - 1].page, documentPageCount());
     moveTo(PageMove{page, true});
     SendMessageA(box, CB_SETCURSEL, 0, 0);
 }
@@ -109,7 +105,8 @@ void updateNavigationButtons() {
     const ViewerState& state = viewerState();
     HWND toolbar = state.windows.toolbar;
     if (toolbar == nullptr) return;
-    NavigationButtons buttons = navigationButtonStates(state.pageView.currentPage, pageCount());
+    NavigationButtons buttons =
+        navigationButtonStates(state.pageView.currentPage, documentPageCount());
     enableButton(toolbar, IDT_FIRST_PAGE, buttons.firstAndPrevious);
     enableButton(toolbar, IDT_PREVIOUS_PAGE, buttons.firstAndPrevious);
     enableButton(toolbar, IDT_NEXT_PAGE, buttons.nextAndLast);
@@ -124,9 +121,9 @@ void updateStatusText() {
     // While the document is being built the status tells how far it has got.
     std::string text =
         state.startup.requests.buildMode
-            ? buildingStatusText(current, pageCount())
+            ? buildingStatusText(current, documentPageCount())
             : pageStatusText(texts.interfaceText(kPageText), texts.interfaceText(kOfText), current,
-                             pageCount(),
+                             documentPageCount(),
                              pageBookmarkSummary(state.document.reader->bookmarks(), current));
     SendMessageA(state.windows.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }

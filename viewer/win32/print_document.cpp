@@ -66,6 +66,7 @@ PrintStep refusedStep(PageStart start) {
 // it: the job is aborted and that step is the answer.
 std::optional<PrintFailure> printPages(HDC dc, const std::string& jobName,
                                        std::vector<uint8_t>& jobRecord, const PrintChoice& range) {
+    viewerState().printJob = PrintJobState();
     SpoolerJob job(dc);
     if (!job.start(jobName)) return PrintFailure{PrintStep::StartJob, range.firstPage};
     const std::vector<uint8_t> savedRecord = jobRecord;
@@ -114,14 +115,14 @@ PrintOutcome printDocument(bool withoutDialog) {
 
     PrintChoice choice;
     choice.firstPage = 1;
-    choice.lastPage = reader.header().pageCount();
+    choice.lastPage = documentPageCount();
     choice.copies = 1;
     if (withoutDialog) {
         // No output name: Windows ignores it, and Wine only then sends the
         // job to the printer's own port.
         choice.dc.reset(CreateDCA(nullptr, printerName.c_str(), nullptr, nullptr));
     } else {
-        switch (showPrintDialog(owner, kPrintDialogFlags, choice, 1, reader.header().pageCount())) {
+        switch (showPrintDialog(owner, kPrintDialogFlags, choice, 1, documentPageCount())) {
             case PrintDialogResult::Cancelled:
                 // Wine's dialog, finding no printer at all, says so in a box
                 // of its own and then answers as if cancelled. With the

@@ -61,6 +61,8 @@ void saveDocumentAs() {
         case SaveForm::DocumentCopy:
             removeExisting(name);
             if (!CopyFileA(documentName.c_str(), name.c_str(), FALSE)) {
+                // A copy cut short (a full disk) is no document: it goes.
+                DeleteFileA(name.c_str());
                 showMessage(kSaveFailedMessage);
                 return;
             }

@@ -107,6 +107,12 @@ struct MailState {
     bool operationRunning = false;
 };
 
+// What the print job under way has told the user: a record code the
+// renderer does not know is reported once a job, not on every page.
+struct PrintJobState {
+    bool unknownCodeReported = false;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
@@ -117,8 +123,14 @@ struct ViewerState {
     PasswordState password;
     MailState mail;
     FaxState fax;
+    PrintJobState printJob;
 };
 
 ViewerState& viewerState();
+
+// The pages of the open document (0 when none is open, never below 0):
+// while it is being built the ones announced so far, which the header's
+// count follows; else the ones its page table in the file holds.
+int32_t documentPageCount();
 
 }  // namespace zuvo
