@@ -1,7 +1,8 @@
 // window_probe.dll: loaded into the viewer's process by the end-to-end
 // driver, it reads the main window the way only its own process can (menus,
-// toolbar buttons, tooltips answered by the window) and writes what it saw
-// into the driver's shared block as "key=value" lines.
+// toolbar buttons, tooltips answered by the window), or counts what the
+// process holds, and writes the answer into the driver's shared block as
+// "key=value" lines.
 //
 // It runs as a hook on the window's own thread while that thread takes the
 // driver's request message, so the window is between two messages of its own.
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "tests/wine/process_resources.h"
 #include "tests/wine/window_probe.h"
 #include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
@@ -282,11 +284,12 @@ class Exchange {
 };
 
 // Without the block the driver finds the result it left there and knows.
-void writeSnapshot(HWND main, uint32_t token) {
+void writeAnswer(HWND main, uint32_t token, ProbeRequest request) {
     Exchange exchange(token);
     ProbeExchange* block = exchange.get();
     if (block == nullptr) return;
-    std::string text = snapshot(main);
+    std::string text =
+        request == kProbeResources ? resourceLines(measureThisProcess()) : snapshot(main);
     if (text.size() > kProbeTextCapacity) {
         block->result = kProbeTooLong;
         return;
@@ -305,7 +308,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (code == HC_ACTION && lParam != 0) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (request != 0 && sent->message == request) {
-            zuvo::writeSnapshot(sent->hwnd, static_cast<uint32_t>(sent->wParam));
+            zuvo::writeAnswer(sent->hwnd, static_cast<uint32_t>(sent->wParam),
+                              static_cast<zuvo::ProbeRequest>(sent->lParam));
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
