@@ -29,8 +29,12 @@ constexpr int kShowEvery = 10;
 constexpr int kPictureEvery = 10;
 constexpr int kLabels = 3;
 
-// ALLOWANCE-TO-MEASURE
-constexpr ResourceAllowance kAllowance = {1, 1, 1, 256 * 1024};
+// Measured here from document 1 to 100: no count moved, nor the committed
+// private memory; the pagefile usage by 24 KiB. One object of a kind more
+// leaves room for something made once later; an object lost a document would
+// be 99 more, one lost a page 9900. 256 KiB leaves room for the heap's own
+// ups and downs and still finds 3 KiB lost a document.
+constexpr ResourceAllowance kAllowance = {1, 1, 1, 256 * 1024, 256 * 1024};
 
 const char* const kFaces[] = {"Arial", "Times New Roman", "Courier New"};
 constexpr char kWrapped[] =
@@ -42,8 +46,8 @@ class Refusals {
   public:
     void check(const char* call, ZvInt result) {
         if (result < 0 && failures_.size() < kKept) {
-            failures_ += std::string(failures_.empty() ? "" : ", ") + call + " " +
-                         std::to_string(result);
+            failures_ +=
+                std::string(failures_.empty() ? "" : ", ") + call + " " + std::to_string(result);
         }
     }
     const std::string& text() const { return failures_; }
@@ -121,9 +125,9 @@ TEST(EngineSoak, HundredDocumentsOfHundredPagesLeaveTheProcessAsTheFirstDid) {
         if (number == 1 || number % kShowEvery == 0) {
             last = measureThisProcess();
             if (number == 1) first = last;
-            std::printf("%s\n", describeResources("engine after document " +
-                                                      std::to_string(number), last)
-                                    .c_str());
+            std::printf(
+                "%s\n",
+                describeResources("engine after document " + std::to_string(number), last).c_str());
             std::fflush(stdout);
         }
     }

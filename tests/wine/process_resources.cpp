@@ -63,12 +63,14 @@ const uint8_t* gdiHandleTable() {
     return table;
 }
 
-int64_t countGdiObjects() {
+// The handles of every live entry; false when the table is not there or its
+// layout does not hold.
+bool liveGdiObjects(std::vector<HGDIOBJ>& out) {
     const uint8_t* table = gdiHandleTable();
     MEMORY_BASIC_INFORMATION region = {};
     if (table == nullptr || VirtualQuery(table, &region, sizeof region) == 0 ||
         region.State != MEM_COMMIT) {
-        return -1;
+        return false;
     }
     // Read no further than the table's region reaches.
     const size_t readable =
@@ -78,18 +80,29 @@ int64_t countGdiObjects() {
     // The layout must hold for an object known to be live: a stock brush.
     const auto stock = reinterpret_cast<uintptr_t>(GetStockObject(WHITE_BRUSH));
     const size_t stockIndex = LOWORD(stock);
-    if (stockIndex >= entries) return -1;
+    if (stockIndex >= entries) return false;
     const uint8_t* stockEntry = table + stockIndex * kGdiEntrySize;
     if (wordAt(stockEntry, kGdiUpperWordOffset) != HIWORD(stock) ||
         wordAt(stockEntry, kGdiTypeOffset) == 0) {
-        return -1;
+        return false;
     }
 
-    int64_t live = 0;
+    out.clear();
     for (size_t i = 0; i < entries; ++i) {
-        if (wordAt(table + i * kGdiEntrySize, kGdiTypeOffset) != 0) ++live;
+        const uint8_t* entry = table + i * kGdiEntrySize;
+        if (wordAt(entry, kGdiTypeOffset) == 0) continue;
+        const uintptr_t handle = (uintptr_t{wordAt(entry, kGdiUpperWordOffset)} << 16) | i;
+        out.push_back(reinterpret_cast<HGDIOBJ>(handle));
     }
-    return live;
+    return true;
+}
+
+// Wine keeps the window DCs it hands out for reuse, as many as were ever out
+// at once, and a kept DC answers for no window. One that answers for a window
+// between two messages was never given back (or is a window's own DC).
+bool isWindowDcInUse(HGDIOBJ object) {
+    return GetObjectType(object) == OBJ_DC &&
+           WindowFromDC(reinterpret_cast<HDC>(object)) != nullptr;
 }
 
 // ---- USER objects
@@ -188,8 +201,8 @@ int64_t countKernelHandles() {
     std::vector<uint8_t> list(kFirstHandleListBytes);
     for (int attempt = 0; attempt < kHandleListAttempts; ++attempt) {
         ULONG needed = 0;
-        const LONG status = query(kSystemHandleInformation, list.data(),
-                                  static_cast<ULONG>(list.size()), &needed);
+        const LONG status =
+            query(kSystemHandleInformation, list.data(), static_cast<ULONG>(list.size()), &needed);
         if (status == kInfoLengthMismatch) {
             list.resize(std::max<size_t>(list.size() * 2, needed + kFirstHandleListBytes));
             continue;
@@ -198,15 +211,16 @@ int64_t countKernelHandles() {
         const size_t returned = std::min<size_t>(needed, list.size());
         ULONG count = 0;
         std::memcpy(&count, list.data(), sizeof count);
-        const size_t fits = (returned - offsetof(SystemHandleList, first)) / sizeof(SystemHandleEntry);
+        const size_t fits =
+            (returned - offsetof(SystemHandleList, first)) / sizeof(SystemHandleEntry);
         const USHORT self = LOWORD(GetCurrentProcessId());
         int64_t ours = 0;
         for (size_t i = 0; i < std::min<size_t>(count, fits); ++i) {
             SystemHandleEntry entry;
-            std::memcpy(&entry,
-                        list.data() + offsetof(SystemHandleList, first) +
-                            i * sizeof(SystemHandleEntry),
-                        sizeof entry);
+            std::memcpy(
+                &entry,
+                list.data() + offsetof(SystemHandleList, first) + i * sizeof(SystemHandleEntry),
+                sizeof entry);
             if (entry.processId == self) ++ours;
         }
         return ours;
@@ -252,16 +266,18 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"gdi", "GDI objects", &ProcessResources::gdiObjects, &ResourceAllowance::gdiObjects, false},
+    {"dcs", "window DCs in use", &ProcessResources::windowDcsInUse, &ResourceAllowance::gdiObjects,
+     false},
     {"windows", "windows", &ProcessResources::windows, &ResourceAllowance::userObjects, false},
     {"menus", "menus", &ProcessResources::menus, &ResourceAllowance::userObjects, false},
     {"cursors", "cursors and icons", &ProcessResources::cursorsAndIcons,
      &ResourceAllowance::userObjects, false},
     {"handles", "kernel handles", &ProcessResources::kernelHandles,
      &ResourceAllowance::kernelHandles, false},
-    {"private", "private memory", &ProcessResources::privateBytes, &ResourceAllowance::memoryBytes,
+    {"private", "private memory", &ProcessResources::privateBytes, &ResourceAllowance::privateBytes,
      true},
     {"pagefile", "pagefile usage", &ProcessResources::pagefileBytes,
-     &ResourceAllowance::memoryBytes, true},
+     &ResourceAllowance::pagefileBytes, true},
 };
 
 constexpr char kKeyPrefix[] = "resource.";
@@ -279,7 +295,11 @@ ProcessResources measureThisProcess() {
     r.privateBytes = committedPrivateBytes();
     r.pagefileBytes = pagefileBytes();
     // GDI objects before the icons, whose pictures are copied to be asked.
-    r.gdiObjects = countGdiObjects();
+    std::vector<HGDIOBJ> objects;
+    if (liveGdiObjects(objects)) {
+        r.gdiObjects = static_cast<int64_t>(objects.size());
+        r.windowDcsInUse = std::count_if(objects.begin(), objects.end(), isWindowDcInUse);
+    }
     r.kernelHandles = countKernelHandles();
     r.windows = countWindows();
     r.menus = countMenus();
@@ -333,10 +353,11 @@ std::string describeResources(const std::string& when, const ProcessResources& r
 }
 
 std::string describeAllowance(const ResourceAllowance& allowance) {
-    return "GDI objects " + std::to_string(allowance.gdiObjects) + ", USER objects " +
-           std::to_string(allowance.userObjects) + " a kind, kernel handles " +
-           std::to_string(allowance.kernelHandles) + ", memory " +
-           std::to_string(allowance.memoryBytes / 1024) + " KiB";
+    return "GDI objects and window DCs in use " + std::to_string(allowance.gdiObjects) +
+           ", USER objects " + std::to_string(allowance.userObjects) + " a kind, kernel handles " +
+           std::to_string(allowance.kernelHandles) + ", private memory " +
+           std::to_string(allowance.privateBytes / 1024) + " KiB, pagefile usage " +
+           std::to_string(allowance.pagefileBytes / 1024) + " KiB";
 }
 
 std::string resourceChanges(const ProcessResources& first, const ProcessResources& last,

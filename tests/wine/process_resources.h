@@ -18,8 +18,11 @@ namespace zuvo {
 // Every figure is -1 when it could not be taken.
 struct ProcessResources {
     // Live entries of the process's GDI handle table: stock objects and the
-    // system's own objects made on the process's behalf included.
+    // system's own objects made on the process's behalf included, the window
+    // DCs Wine keeps for reuse among them.
     int64_t gdiObjects = -1;
+    // Window DCs handed out (GetDC) and not given back, and windows' own DCs.
+    int64_t windowDcsInUse = -1;
     // USER objects of the process: windows (top-level, their descendants and
     // message-only ones), menus, and cursors and icons.
     int64_t windows = -1;
@@ -28,8 +31,10 @@ struct ProcessResources {
     int64_t kernelHandles = -1;
     // Committed private pages of the address space, region by region.
     int64_t privateBytes = -1;
-    // GetProcessMemoryInfo's PagefileUsage for this process: under Wine the
-    // private pages in use (touched), beside the committed ones above.
+    // GetProcessMemoryInfo's PagefileUsage for this process. Under Wine it
+    // grows with pages the process writes to (4 MiB committed moved it not at
+    // all, the same written by 4 MiB) and is larger than the committed
+    // private memory: it counts more than the process's own pages.
     int64_t pagefileBytes = -1;
 };
 
@@ -47,10 +52,11 @@ std::string describeResources(const std::string& when, const ProcessResources& r
 // How much each figure may differ between two measurements of a process that
 // holds nothing more: the allowance of a soak.
 struct ResourceAllowance {
-    int64_t gdiObjects = 0;
+    int64_t gdiObjects = 0;   // and window DCs in use
     int64_t userObjects = 0;  // each of windows, menus, cursors and icons
     int64_t kernelHandles = 0;
-    int64_t memoryBytes = 0;  // each of the two memory figures
+    int64_t privateBytes = 0;
+    int64_t pagefileBytes = 0;
 };
 
 // "GDI objects 1, USER objects 1, ..." for a test's output.

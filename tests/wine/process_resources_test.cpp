@@ -32,9 +32,10 @@ struct Holding {
 };
 
 LetGo gdiObjects() {
-    std::vector<HGDIOBJ> made = {CreateSolidBrush(RGB(1, 2, 3)), CreatePen(PS_SOLID, 2, 0),
-                                 CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"),
-                                 CreateRectRgn(0, 0, 10, 10), CreateBitmap(8, 8, 1, 1, nullptr)};
+    std::vector<HGDIOBJ> made = {
+        CreateSolidBrush(RGB(1, 2, 3)), CreatePen(PS_SOLID, 2, 0),
+        CreateFontA(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"),
+        CreateRectRgn(0, 0, 10, 10), CreateBitmap(8, 8, 1, 1, nullptr)};
     HDC dc = CreateCompatibleDC(nullptr);
     return [made, dc] {
         DeleteDC(dc);
@@ -52,6 +53,18 @@ LetGo windows() {
     return [top, messages] {
         DestroyWindow(messages);
         DestroyWindow(top);  // and its children
+    };
+}
+
+LetGo windowDcs() {
+    HWND top = CreateWindowExA(0, "STATIC", "top", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                               nullptr, nullptr);
+    HDC mine = GetDC(top);
+    HDC screen = GetDC(nullptr);
+    return [top, mine, screen] {
+        ReleaseDC(nullptr, screen);
+        ReleaseDC(top, mine);
+        DestroyWindow(top);
     };
 }
 
@@ -93,6 +106,7 @@ LetGo usedMemory() {
 const Holding kHoldings[] = {
     {"GDI objects", &ProcessResources::gdiObjects, 6, false, gdiObjects},
     {"windows", &ProcessResources::windows, 4, false, windows},
+    {"window DCs in use", &ProcessResources::windowDcsInUse, 2, false, windowDcs},
     {"menus", &ProcessResources::menus, 2, false, menus},
     {"cursors and icons", &ProcessResources::cursorsAndIcons, 2, false, icons},
     {"kernel handles", &ProcessResources::kernelHandles, 3, false, kernelHandles},
@@ -149,13 +163,14 @@ TEST(ProcessResources, LinesCarryEveryFigureAndRefuseWhatIsNot) {
 TEST(ProcessResources, ChangesBeyondTheAllowanceAreNamedEitherWay) {
     ProcessResources first;
     first.gdiObjects = 100;
+    first.windowDcsInUse = 0;
     first.windows = 10;
     first.menus = 2;
     first.cursorsAndIcons = 3;
     first.kernelHandles = 40;
     first.privateBytes = 8 * kMiB;
     first.pagefileBytes = 4 * kMiB;
-    const ResourceAllowance allowance = {1, 1, 1, 256 * kKiB};
+    const ResourceAllowance allowance = {1, 1, 1, 256 * kKiB, 256 * kKiB};
 
     struct Case {
         const char* name;
@@ -166,6 +181,8 @@ TEST(ProcessResources, ChangesBeyondTheAllowanceAreNamedEitherWay) {
         {"nothing", [](ProcessResources&) {}, ""},
         {"one GDI object more", [](ProcessResources& r) { r.gdiObjects += 1; }, ""},
         {"two GDI objects more", [](ProcessResources& r) { r.gdiObjects += 2; }, "GDI objects"},
+        {"two window DCs held", [](ProcessResources& r) { r.windowDcsInUse += 2; },
+         "window DCs in use"},
         {"two windows fewer", [](ProcessResources& r) { r.windows -= 2; }, "windows"},
         {"two menus more", [](ProcessResources& r) { r.menus += 2; }, "menus"},
         {"two icons more", [](ProcessResources& r) { r.cursorsAndIcons += 2; },

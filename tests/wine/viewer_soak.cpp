@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,25 @@ constexpr int kPagesPrintedEachRound = 4;
 constexpr char kPrintedPageLine[] = " 1 2550 3300 300\n";
 constexpr int kBookmarkEvery = 10;
 constexpr int kFirstPageOfOtherPapers = kRounds * kPagesPrintedEachRound + 1;
+constexpr int kSteadyShowings = 3;
+constexpr int kMostSettlingShowings = 10;
 
 // Outer sizes the window is given each round, before its own size again.
 constexpr SIZE kWindowSizes[] = {{900, 700}, {1280, 1000}, {640, 480}};
 
-// ALLOWANCE-TO-MEASURE
-constexpr ResourceAllowance kAllowance = {1, 1, 1, 512 * 1024};
+// Measured here from round 1 to round 5: no count moved, nor the committed
+// private memory; the pagefile usage grew by about 2.6 MiB from round 1 to
+// round 2 and by some KiB a round after (pages of memory already committed
+// being written to: see process_resources.h). A round takes 398 page steps,
+// every zoom, four sizes and a print job, so an object lost in any of them
+// is four or more over the rounds after the first: one of a kind more leaves
+// room for something made once later. A letter page's bitmap at 100 % lost
+// a round would be 2.5 MiB of committed memory a round; 512 KiB still finds
+// 128 KiB lost a round.
+constexpr ResourceAllowance kAllowance = {1, 1, 1, 512 * 1024, 4 * 1024 * 1024};
+// Settled: every count and the committed memory the same; the pagefile
+// usage moves by some KiB at every showing and is not waited for.
+constexpr ResourceAllowance kSettled = {0, 0, 0, 0, std::numeric_limits<int64_t>::max()};
 
 struct Paper {
     int16_t size, orientation;
@@ -97,9 +111,9 @@ void writePage(DocumentWriter& writer, int page, const std::vector<uint8_t>& pic
     writer.rect(1, 5, 3, 6, 1, 0xFFFF00, 0x000000);
     writer.rect(4, 5, 6, 7, -1, static_cast<uint32_t>(0x010101 * (page % 200)), 0);
     if (page % kBookmarkEvery == 0) {
-        writer.add({REC_EMBEDGRAPHIC,
-                    EmbeddedGraphicRecord{5, 8, 7, 9.5f, static_cast<int32_t>(picture.size()),
-                                          picture}});
+        writer.add(
+            {REC_EMBEDGRAPHIC,
+             EmbeddedGraphicRecord{5, 8, 7, 9.5f, static_cast<int32_t>(picture.size()), picture}});
         writer.bookmark(static_cast<int16_t>(page),
                         "Section " + std::to_string(page / kBookmarkEvery));
     }
@@ -151,29 +165,27 @@ bool isMessageBox(HWND window) {
     return ViewerProcess::isMessageBox(window) && !isPrintDialog(window);
 }
 
-// The Print command with pages first..last chosen in the print dialog; true
-// once the job has gone out and the window answers again with no message.
-bool printPages(MainWindowDriver& viewer, int first, int last, Findings& findings) {
-    // Posted: the command runs the print dialog and the job before it returns.
+// The Print command, posted: it runs the print dialog and the job before it
+// returns. The dialog, or null with a finding.
+HWND showPrintDialog(MainWindowDriver& viewer, Findings& findings) {
     PostMessageA(viewer.window(), WM_COMMAND, MAKEWPARAM(IDM_PRINT, 0), 0);
     HWND dialog = viewer.process().waitForWindow(isPrintDialog, stepTimeoutMs());
-    if (dialog == nullptr) {
-        findings.add("no print dialog");
-        return false;
-    }
-    SendMessageA(GetDlgItem(dialog, rad3), BM_CLICK, 0, 0);
-    SetDlgItemTextA(dialog, edt1, std::to_string(first).c_str());
-    SetDlgItemTextA(dialog, edt2, std::to_string(last).c_str());
-    ViewerProcess::press(dialog, IDOK);
+    if (dialog == nullptr) findings.add("no print dialog");
+    return dialog;
+}
+
+// Presses a button of the print dialog; true once the dialog went, the job
+// (if any) was done and the window answers again with no message.
+bool answerPrintDialog(MainWindowDriver& viewer, HWND dialog, int button, Findings& findings) {
+    ViewerProcess::press(dialog, button);
     if (!ViewerProcess::waitUntilGone(dialog, stepTimeoutMs())) {
-        findings.add("the print dialog stayed after OK");
+        findings.add("the print dialog stayed after button " + std::to_string(button));
         return false;
     }
-    // The window takes this once the job is done.
+    // The window takes this once the command is done.
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(viewer.window(), WM_NULL, 0, 0, SMTO_NORMAL, kPrintWaitMs, &answer)) {
-        findings.add("the viewer did not come back from printing pages " + std::to_string(first) +
-                     " to " + std::to_string(last));
+        findings.add("the viewer did not come back from the Print command");
         return false;
     }
     if (HWND box = findProcessWindow(viewer.process(), isMessageBox)) {
@@ -182,6 +194,15 @@ bool printPages(MainWindowDriver& viewer, int first, int last, Findings& finding
         return false;
     }
     return true;
+}
+
+bool printPages(MainWindowDriver& viewer, int first, int last, Findings& findings) {
+    HWND dialog = showPrintDialog(viewer, findings);
+    if (dialog == nullptr) return false;
+    SendMessageA(GetDlgItem(dialog, rad3), BM_CLICK, 0, 0);
+    SetDlgItemTextA(dialog, edt1, std::to_string(first).c_str());
+    SetDlgItemTextA(dialog, edt2, std::to_string(last).c_str());
+    return answerPrintDialog(viewer, dialog, IDOK, findings);
 }
 
 bool measure(MainWindowDriver& viewer, const std::string& when, ProcessResources& out,
@@ -193,6 +214,11 @@ bool measure(MainWindowDriver& viewer, const std::string& when, ProcessResources
     }
     std::printf("%s\n", describeResources(when, out).c_str());
     std::fflush(stdout);
+    // The viewer has both: none counted means the counting went wrong.
+    if (out.gdiObjects == 0 || out.windows == 0) {
+        findings.add(when + ": no GDI objects or no windows counted in the viewer");
+        return false;
+    }
     return true;
 }
 
@@ -207,8 +233,8 @@ bool notePrintJobs(const std::string& title, Findings& findings) {
     std::string jobs, lastJobPages;
     for (int round = 1; round <= kRounds; ++round) {
         const int first = (round - 1) * kPagesPrintedEachRound + 1;
-        jobs += std::to_string(first) + " " + std::to_string(first + kPagesPrintedEachRound - 1) +
-                "\n";
+        jobs +=
+            std::to_string(first) + " " + std::to_string(first + kPagesPrintedEachRound - 1) + "\n";
     }
     for (int page = 1; page <= kPagesPrintedEachRound; ++page) {
         lastJobPages += std::to_string(page) + kPrintedPageLine;
@@ -262,12 +288,46 @@ bool workRound(MainWindowDriver& viewer, int round, const SIZE& ownSize, Finding
     return printPages(viewer, first, first + kPagesPrintedEachRound - 1, findings);
 }
 
+// Wine makes things of its own the first times the print dialog shows: window
+// DCs it keeps for reuse (the probe fills that store first, see
+// window_probe.cpp) and pictures of the dialog, some only at the second or
+// third showing. The dialog is shown and cancelled until what the process
+// holds stayed the same kSteadyShowings times in a row, so that the first
+// round finds them made.
+bool settleBeforeTheFirstRound(MainWindowDriver& viewer, Findings& findings) {
+    ProcessResources before;
+    std::string text, error;
+    if (!viewer.probe(kProbeFillDcStore, text, error) || !parseResourceLines(text, before, error)) {
+        findings.add("filling the window DC store: " + error);
+        return false;
+    }
+    std::printf("%s\n",
+                describeResources("viewer with the window DC store filled", before).c_str());
+    int steady = 0;
+    for (int showing = 1; showing <= kMostSettlingShowings; ++showing) {
+        HWND dialog = showPrintDialog(viewer, findings);
+        if (dialog == nullptr || !answerPrintDialog(viewer, dialog, IDCANCEL, findings))
+            return false;
+        ProcessResources after;
+        if (!measure(viewer, "viewer after the print dialog " + std::to_string(showing), after,
+                     findings)) {
+            return false;
+        }
+        steady = resourceChanges(before, after, kSettled).empty() ? steady + 1 : 0;
+        if (steady == kSteadyShowings) return true;
+        before = after;
+    }
+    findings.add("what the viewer holds did not settle over " +
+                 std::to_string(kMostSettlingShowings) + " showings of the print dialog");
+    return false;
+}
+
 std::string viewerSoak(const std::string& viewerProgram) {
     Findings findings;
     TempFolder folder;
     // Unique, so that the print checks find this run's jobs.
-    const std::string title = "zuvo soak " + std::to_string(GetCurrentProcessId()) + "-" +
-                              std::to_string(GetTickCount());
+    const std::string title =
+        "zuvo soak " + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
     if (!folder.created() || !folder.write("soak.zuv", soakDocument(title))) {
         return "cannot write the document";
     }
@@ -275,19 +335,17 @@ std::string viewerSoak(const std::string& viewerProgram) {
 
     MainWindowDriver viewer(stepTimeoutMs());
     std::string error;
-    if (!viewer.start(viewerProgram, folder.file("soak.zuv"), "", error)) {
-        return error;
-    }
+    if (!viewer.start(viewerProgram, folder.file("soak.zuv"), "", error)) return error;
     RECT frame = {};
     GetWindowRect(viewer.window(), &frame);
     const SIZE ownSize = {frame.right - frame.left, frame.bottom - frame.top};
-    if (!showsPage(viewer, 1, findings)) return findings.text();
+    if (!showsPage(viewer, 1, findings) || !settleBeforeTheFirstRound(viewer, findings)) {
+        return findings.text();
+    }
 
     std::printf("allowed from round 1 to round %d: %s\n", kRounds,
                 describeAllowance(kAllowance).c_str());
-    ProcessResources figures;
-    if (!measure(viewer, "viewer at the start", figures, findings)) return findings.text();
-    ProcessResources first;
+    ProcessResources first, figures;
     for (int round = 1; round <= kRounds; ++round) {
         const DWORD started = GetTickCount();
         if (!workRound(viewer, round, ownSize, findings)) {

@@ -11,8 +11,11 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "render/win32/gdi_handles.h"
 #include "tests/wine/process_resources.h"
 #include "tests/wine/window_probe.h"
 #include "viewer/viewer_ids.h"
@@ -259,6 +262,35 @@ std::string snapshot(HWND main) {
     return lines.text();
 }
 
+// Wine keeps the window DCs it hands out for reuse, as many as were ever out
+// at once (measured: 150 held at once left 150 DCs, each with a region and a
+// surface of its own, and the print dialog then made no more), and the
+// print dialog's first showings need up to about 60 at once, reached over
+// one to nine showings. So the count of GDI objects jumps whenever the
+// viewer happens to need more at once than before. Holding kDcsToStore at
+// once takes the store past that; a DC that is never given back still shows
+// among the window DCs in use.
+constexpr int kDcsToStore = 128;
+
+struct WindowTraits {
+    using Handle = HWND;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DestroyWindow(h) != FALSE; }
+};
+
+void fillWindowDcStore() {
+    UniqueHandle<WindowTraits> parent(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kDcsToStore,
+                                                      1, nullptr, nullptr, nullptr, nullptr));
+    if (!parent) return;
+    std::vector<std::unique_ptr<WindowDc>> held;
+    for (int i = 0; i < kDcsToStore; ++i) {
+        // The children go with their parent.
+        HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, i, 0, 1, 1,
+                                     parent.get(), nullptr, nullptr, nullptr);
+        if (child != nullptr) held.push_back(std::make_unique<WindowDc>(child));
+    }
+}
+
 // The driver's shared block, unmapped and closed on every way out.
 class Exchange {
   public:
@@ -288,8 +320,9 @@ void writeAnswer(HWND main, uint32_t token, ProbeRequest request) {
     Exchange exchange(token);
     ProbeExchange* block = exchange.get();
     if (block == nullptr) return;
+    if (request == kProbeFillDcStore) fillWindowDcStore();
     std::string text =
-        request == kProbeResources ? resourceLines(measureThisProcess()) : snapshot(main);
+        request == kProbeSnapshot ? snapshot(main) : resourceLines(measureThisProcess());
     if (text.size() > kProbeTextCapacity) {
         block->result = kProbeTooLong;
         return;

@@ -30,6 +30,9 @@ constexpr uint32_t kProbeTextCapacity = 60000;
 enum ProbeRequest : uint32_t {
     kProbeSnapshot = 0,   // the main window as it shows (main_window_driver.h)
     kProbeResources = 1,  // what the process holds (process_resources.h)
+    // Fills Wine's store of window DCs past what the viewer needs at once,
+    // then answers as kProbeResources (window_probe.cpp says why).
+    kProbeFillDcStore = 2,
 };
 
 // What the probe wrote into the block's result.
