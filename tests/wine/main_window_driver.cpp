@@ -321,6 +321,11 @@ bool MainWindowDriver::hookProbe(std::string& error) {
 }
 
 bool MainWindowDriver::snapshot(WindowSnapshot& out, std::string& error) {
+    std::string text;
+    return probe(kProbeSnapshot, text, error) && parseWindowSnapshot(text, out, error);
+}
+
+bool MainWindowDriver::probe(ProbeRequest request, std::string& text, std::string& error) {
     if (hook_ == nullptr) {
         error = "no probe in the viewer";
         return false;
@@ -342,8 +347,8 @@ bool MainWindowDriver::snapshot(WindowSnapshot& out, std::string& error) {
     auto* exchange = static_cast<ProbeExchange*>(view.address);
     exchange->result = kProbeNotRun;
     exchange->length = 0;
-    if (!send(window_, probeRequest_, token, 0)) {
-        error = "the viewer did not take the snapshot request (error " +
+    if (!send(window_, probeRequest_, token, request)) {
+        error = "the viewer did not take the probe's request (error " +
                 std::to_string(GetLastError()) + ")";
         return false;
     }
@@ -354,7 +359,8 @@ bool MainWindowDriver::snapshot(WindowSnapshot& out, std::string& error) {
         return false;
     }
     uint32_t length = std::min(exchange->length, kProbeTextCapacity);
-    return parseWindowSnapshot(std::string(exchange->text, length), out, error);
+    text.assign(exchange->text, length);
+    return true;
 }
 
 bool MainWindowDriver::send(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -13,6 +13,7 @@
 
 #include "render/win32/dib_page.h"
 #include "tests/wine/viewer_process.h"
+#include "tests/wine/window_probe.h"
 #include "viewer/viewer_ids.h"
 
 namespace zuvo {
@@ -115,6 +116,8 @@ class MainWindowDriver {
     ViewerProcess& process() { return process_; }
 
     bool snapshot(WindowSnapshot& out, std::string& error);
+    // The probe's answer to a request, as the "key=value" lines it wrote.
+    bool probe(ProbeRequest request, std::string& text, std::string& error);
 
     // A menu (IDM_*) or toolbar (IDT_*) command, handled when this returns.
     bool command(int id);

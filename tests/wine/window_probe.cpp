@@ -1,7 +1,8 @@
 // window_probe.dll: loaded into the viewer's process by the end-to-end
 // driver, it reads the main window the way only its own process can (menus,
-// toolbar buttons, tooltips answered by the window) and writes what it saw
-// into the driver's shared block as "key=value" lines.
+// toolbar buttons, tooltips answered by the window), or counts what the
+// process holds, and writes the answer into the driver's shared block as
+// "key=value" lines.
 //
 // It runs as a hook on the window's own thread while that thread takes the
 // driver's request message, so the window is between two messages of its own.
@@ -10,8 +11,12 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "render/win32/gdi_handles.h"
+#include "tests/wine/process_resources.h"
 #include "tests/wine/window_probe.h"
 #include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
@@ -257,6 +262,35 @@ std::string snapshot(HWND main) {
     return lines.text();
 }
 
+// Wine keeps the window DCs it hands out for reuse, as many as were ever out
+// at once (measured: 150 held at once left 150 DCs, each with a region and a
+// surface of its own, and the print dialog then made no more), and the
+// print dialog's first showings need up to about 60 at once, reached over
+// one to nine showings. So the count of GDI objects jumps whenever the
+// viewer happens to need more at once than before. Holding kDcsToStore at
+// once takes the store past that; a DC that is never given back still shows
+// among the window DCs in use.
+constexpr int kDcsToStore = 128;
+
+struct WindowTraits {
+    using Handle = HWND;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DestroyWindow(h) != FALSE; }
+};
+
+void fillWindowDcStore() {
+    UniqueHandle<WindowTraits> parent(CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, kDcsToStore,
+                                                      1, nullptr, nullptr, nullptr, nullptr));
+    if (!parent) return;
+    std::vector<std::unique_ptr<WindowDc>> held;
+    for (int i = 0; i < kDcsToStore; ++i) {
+        // The children go with their parent.
+        HWND child = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, i, 0, 1, 1,
+                                     parent.get(), nullptr, nullptr, nullptr);
+        if (child != nullptr) held.push_back(std::make_unique<WindowDc>(child));
+    }
+}
+
 // The driver's shared block, unmapped and closed on every way out.
 class Exchange {
   public:
@@ -282,11 +316,13 @@ class Exchange {
 };
 
 // Without the block the driver finds the result it left there and knows.
-void writeSnapshot(HWND main, uint32_t token) {
+void writeAnswer(HWND main, uint32_t token, ProbeRequest request) {
     Exchange exchange(token);
     ProbeExchange* block = exchange.get();
     if (block == nullptr) return;
-    std::string text = snapshot(main);
+    if (request == kProbeFillDcStore) fillWindowDcStore();
+    std::string text =
+        request == kProbeSnapshot ? snapshot(main) : resourceLines(measureThisProcess());
     if (text.size() > kProbeTextCapacity) {
         block->result = kProbeTooLong;
         return;
@@ -305,7 +341,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (code == HC_ACTION && lParam != 0) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (request != 0 && sent->message == request) {
-            zuvo::writeSnapshot(sent->hwnd, static_cast<uint32_t>(sent->wParam));
+            zuvo::writeAnswer(sent->hwnd, static_cast<uint32_t>(sent->wParam),
+                              static_cast<zuvo::ProbeRequest>(sent->lParam));
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);

@@ -18,12 +18,22 @@ namespace zuvo {
 
 // The probe's hook routine (WH_CALLWNDPROC), exported under this undecorated
 // name. Sending the main window kProbeMessage with the exchange token as
-// wParam makes it write a snapshot before the message reaches the window.
+// wParam and a ProbeRequest as lParam makes it write its answer before the
+// message reaches the window.
 constexpr char kProbeHookExport[] = "zuvoProbeHook";
 constexpr char kProbeMessage[] = "zuvo_window_probe_snapshot";
 constexpr char kProbeDllName[] = "window_probe.dll";
 
 constexpr uint32_t kProbeTextCapacity = 60000;
+
+// What the probe is asked for.
+enum ProbeRequest : uint32_t {
+    kProbeSnapshot = 0,   // the main window as it shows (main_window_driver.h)
+    kProbeResources = 1,  // what the process holds (process_resources.h)
+    // Fills Wine's store of window DCs past what the viewer needs at once,
+    // then answers as kProbeResources (window_probe.cpp says why).
+    kProbeFillDcStore = 2,
+};
 
 // What the probe wrote into the block's result.
 enum ProbeResult : uint32_t {
