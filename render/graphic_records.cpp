@@ -82,6 +82,7 @@ void drawLineRecord(PageContext& page, const LineRecord& record) {
     const int32_t width = map.penWidth(limits.points(record.width));
     const int32_t fromX = map.x(x1), fromY = map.y(y1), toX = map.x(x2), toY = map.y(y2);
     if (!limits.reachesPage(fromX, fromY, toX, toY, penReach(width))) return;
+    if (!page.paint.spendOnLine(fromX, fromY, toX, toY, width)) return;
     replacePen(page, width, record.colour);
     page.device.moveTo(fromX, fromY);
     page.device.lineTo(toX, toY);
@@ -97,6 +98,7 @@ void drawRectRecord(PageContext& page, const RectRecord& record) {
     const int32_t left = map.x(limits.x(record.x1)), top = map.y(limits.y(record.y1));
     const int32_t right = map.x(limits.x(record.x2)), bottom = map.y(limits.y(record.y2));
     if (!limits.reachesPage(left, top, right, bottom, penReach(width))) return;
+    if (!page.paint.spendOnBox(left, top, right, bottom, penReach(width))) return;
     replacePen(page, width, bordered ? record.borderColour : kWhite);
     replaceBrush(page, record.fillColour);
     page.device.rectangle(left, top, right, bottom);

@@ -11,6 +11,7 @@
 #include "render/drawing_objects.h"
 #include "render/page_limits.h"
 #include "render/page_renderer.h"
+#include "render/paint_budget.h"
 
 namespace zuvo {
 
@@ -38,6 +39,7 @@ struct PageContext {
     int16_t page;
     DeviceMapping mapping;  // zoom set once the page's zoom is known
     PageLimits limits;      // set with the zoom
+    PaintBudget paint;      // what lines and rectangles may still cover
     TextState text;
     // The font, pen and brush kept selected: the device gets its own back and
     // the created ones are deleted when the call ends, whichever way it ends.

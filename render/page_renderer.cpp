@@ -97,6 +97,7 @@ PageStart renderPage(DrawingDevice& device, const std::vector<uint8_t>& pageByte
     }
 
     page.limits = PageLimits(size, page.mapping);
+    page.paint = PaintBudget(page.limits.page());
     device.setTextColour(kBlack);
     device.setTransparentBackground();
     drawRecords(page, reader);

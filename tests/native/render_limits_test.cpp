@@ -313,6 +313,39 @@ TEST(RenderLimits, ThePageIsWhereTheMappingPutsIt) {
     }
 }
 
+// The letter page at 96 dpi covers 816 x 1056 units; a band across it an
+// inch high covers 816 x 98 with its pen, so 689 of them fit 64 pages.
+TEST(RenderLimits, APageMayPaintItsAreaSixtyFourTimesOverAndSmallShapesAlways) {
+    const PageRecord pageSized = {REC_RECT, RectRecord{3, 4.5f, 5.5f, 6.5f, 1e5f, 0xFF, 0xFF00}};
+    const PageRecord wideAcross = {REC_LINE, LineRecord{0, 5, 8.5f, 5, 1e5f, 0xFF}};
+    const PageRecord hairlineAcross = {REC_LINE, LineRecord{0, 0, 8.5f, 11, 0, 0xFF}};
+    const PageRecord band = {REC_RECT, RectRecord{0, 1, 8.5f, 2, -1, 0xFF, 0xFF00}};
+    const PageRecord small = {REC_RECT, RectRecord{1, 1, 1.5f, 1.5f, 1, 0xFF, 0xFF00}};
+    struct Case {
+        const char* name;
+        PageRecord record;
+        int count;
+        size_t drawn;
+    } cases[] = {
+        {"page-sized borders", pageSized, 200, 64},
+        {"page-wide pens across", wideAcross, 200, 64},
+        {"hairlines corner to corner", hairlineAcross, 5000, 5000},
+        {"bands a tenth of the page", band, 1000, 689},
+        {"small boxes", small, 20000, 20000},
+    };
+    for (const Case& c : cases) {
+        std::vector<PageRecord> records(static_cast<size_t>(c.count), c.record);
+        records.push_back(small);  // whatever was refused, a small shape is drawn
+        RenderRun run;
+        run.draw(pageBytes(records));
+        const bool lines = c.record.code == REC_LINE;
+        EXPECT_EQ(run.device.callsOf(DeviceOp::LineTo).size(), lines ? c.drawn : 0u) << c.name;
+        EXPECT_EQ(run.device.callsOf(DeviceOp::Rectangle).size(), (lines ? 0u : c.drawn) + 1)
+            << c.name;
+        EXPECT_TRUE(run.device.restored()) << c.name;
+    }
+}
+
 PageRecord embeddedOf(const std::vector<uint8_t>& data, float x1 = 1, float y1 = 1) {
     return {REC_EMBEDGRAPHIC,
             EmbeddedGraphicRecord{x1, y1, x1 + 2, y1 + 2, static_cast<int32_t>(data.size()), data}};
