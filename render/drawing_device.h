@@ -55,6 +55,10 @@ class DrawingDevice {
     // Width in device units of text with the selected font.
     virtual int32_t textWidth(const std::string& text) = 0;
     virtual TextMetrics textMetrics() = 0;
+    // The cell height in pixels that the screen gives this font, whatever
+    // device this is; 0 when it cannot be measured (a device with no screen
+    // behind it need not measure).
+    virtual int32_t screenCellHeight(const LogicalFont&) { return 0; }
     virtual void setTextColour(uint32_t colour) = 0;
     virtual void setTransparentBackground() = 0;
     virtual void setTextAlign(TextAlign align) = 0;

@@ -9,7 +9,9 @@
 #include "render/device_mapping.h"
 #include "render/drawing_device.h"
 #include "render/drawing_objects.h"
+#include "render/page_limits.h"
 #include "render/page_renderer.h"
+#include "render/paint_budget.h"
 
 namespace zuvo {
 
@@ -36,6 +38,8 @@ struct PageContext {
     bool printer;
     int16_t page;
     DeviceMapping mapping;  // zoom set once the page's zoom is known
+    PageLimits limits;      // set with the zoom
+    PaintBudget paint;      // what lines and rectangles may still cover
     TextState text;
     // The font, pen and brush kept selected: the device gets its own back and
     // the created ones are deleted when the call ends, whichever way it ends.

@@ -84,6 +84,7 @@ PageStart renderPage(DrawingDevice& device, const std::vector<uint8_t>& pageByte
     // on a printer so that the caller's end of page has a page to end.
     PageRecordReader reader(pageBytes);
     const PageSetup setup = reader.setup().normalized();
+    const PageSize size = pageSizeInches(setup.paperSize, setup.landscape);
     if (target.printer) {
         const PageStart start =
             startPrinterPage(device, target.deviceMode, target.deviceModeSize, setup);
@@ -91,10 +92,12 @@ PageStart renderPage(DrawingDevice& device, const std::vector<uint8_t>& pageByte
         if (start != PageStart::Started) return start;
         page.mapping.zoom = host.zoom();
     } else {
-        host.layOutForPage(PageGeometry{setup, pageSizeInches(setup.paperSize, setup.landscape)});
+        host.layOutForPage(PageGeometry{setup, size});
         page.mapping.zoom = drawingZoom(host.zoom(), settings.viewFlags);
     }
 
+    page.limits = PageLimits(size, page.mapping);
+    page.paint = PaintBudget(page.limits.page());
     device.setTextColour(kBlack);
     device.setTransparentBackground();
     drawRecords(page, reader);

@@ -15,16 +15,67 @@ namespace {
 
 constexpr double kDefaultFontPoints = 8;
 
+// A font of the given size (zoom applied) for the page's device. A printer
+// is never handed a height of 0: the platform's default for it is well
+// defined on the screen, but printer drivers may fail on it (and every page
+// after it with them), so the printer gets the height the screen gives such
+// a font, at the printer's resolution.
+LogicalFont deviceFont(PageContext& page, const std::string& face, int16_t style, double points,
+                       int16_t angle) {
+    const int32_t resolutionY = page.mapping.resolutionY;
+    LogicalFont font = pageFont(face, style, points, resolutionY, angle);
+    if (!page.printer || font.height != 0) return font;
+    const int32_t screenHeight = page.device.screenCellHeight(font);
+    if (screenHeight > 0) {
+        // Positive: the cell height, which is what the screen measured.
+        font.height = roundHalfEven(static_cast<double>(screenHeight) * resolutionY /
+                                    page.settings.screenResolutionY);
+    } else {
+        font.height = pageFont(face, style, kDefaultFontPoints, resolutionY).height;
+    }
+    return font;
+}
+
+// Whether text drawn from its top-left corner (left, top) with the selected
+// font can show on the page. Text that starts right of or below the page
+// cannot; text that starts on it can; only text that starts left of or above
+// it is measured.
+bool textReachesPage(PageContext& page, double left, double top, const std::string& text) {
+    const DeviceBounds& bounds = page.limits.page();
+    if (left > bounds.right || top > bounds.bottom) return false;
+    if (left >= bounds.left && top >= bounds.top) return true;
+    const double width = page.device.textWidth(text);
+    const double height = page.device.textMetrics().height;
+    return page.limits.reachesPage(left, top, left + width, top + height);
+}
+
+// Whether text turned about (x, y) with the selected font can show on the
+// page: it reaches no farther from that point than its width and height.
+bool turnedTextReachesPage(PageContext& page, double x, double y, const std::string& text) {
+    if (page.limits.reachesPage(x, y, x, y)) return true;
+    const double reach = static_cast<double>(page.device.textWidth(text)) +
+                         static_cast<double>(page.device.textMetrics().height);
+    return page.limits.reachesPage(x, y, x, y, reach);
+}
+
 // Draws text turned by angle with a font made for this one record.
 void drawTurned(PageContext& page, float x, float y, int16_t angle, const std::string& text) {
+    if (!allFinite({x, y})) return;
     DrawingDevice& device = page.device;
     const double points = static_cast<double>(page.text.size) * page.mapping.zoom;
-    const LogicalFont font =
-        pageFont(page.text.face, page.text.style, points, page.mapping.resolutionY, angle);
-    OwnedDeviceObject turned(device, device.createFont(font));
+    OwnedDeviceObject turned(device, device.createFont(deviceFont(page, page.text.face,
+                                                                  page.text.style, points, angle)));
     ScopedDeviceSelection selected(device, turned.get());  // ends before turned is deleted
+    const int32_t left = page.mapping.x(x), top = page.mapping.y(y);
+    if (!turnedTextReachesPage(page, left, top, text)) return;
     device.setTextColour(page.text.colour);
-    device.textOut(page.mapping.x(x), page.mapping.y(y), text);
+    device.textOut(left, top, text);
+}
+
+// Draws unturned text whose left edge is shift units left of x.
+void drawShifted(PageContext& page, float x, float y, int32_t shift, const std::string& text) {
+    const int32_t left = page.mapping.xLess(x, shift), top = page.mapping.y(y);
+    if (textReachesPage(page, left, top, text)) page.device.textOut(left, top, text);
 }
 
 }  // namespace
@@ -39,27 +90,28 @@ void selectDefaultFont(PageContext& page) {
 }
 
 void drawFontRecord(PageContext& page, const FontRecord& record) {
+    if (!allFinite({record.size})) return;
     DrawingDevice& device = page.device;
     page.text.style = record.style;
-    page.text.size = record.size;
+    page.text.size = static_cast<float>(page.limits.points(record.size));
     page.text.colour = record.colour;
     page.text.face = trimSpaces(record.faceName);
-    const double points = static_cast<double>(record.size) * page.mapping.zoom;
+    const double points = static_cast<double>(page.text.size) * page.mapping.zoom;
     page.objects.replaceFont([&] {
-        return device.createFont(
-            pageFont(page.text.face, page.text.style, points, page.mapping.resolutionY));
+        return device.createFont(deviceFont(page, page.text.face, page.text.style, points, 0));
     });
     device.setTextColour(page.text.colour);
 }
 
 void drawTextRecord(PageContext& page, const TextRecord& record) {
+    if (!allFinite({record.x, record.y})) return;
     const std::string text = recordText(record.text);
     if (text.empty()) return;
     DrawingDevice& device = page.device;
     const int32_t shift =
         textShift(text, record.alignmentOrAngle, page.settings.decimalSeparator,
                   [&](const std::string& part) { return device.textWidth(part); });
-    device.textOut(page.mapping.xLess(record.x, shift), page.mapping.y(record.y), text);
+    drawShifted(page, record.x, record.y, shift, text);
 }
 
 void drawAngleTextRecord(PageContext& page, const TextRecord& record) {
@@ -75,34 +127,38 @@ void drawNumberRecord(PageContext& page, int16_t code, const NumberRecord& recor
         drawTurned(page, record.x, record.y, record.angle, digits);
         return;
     }
-    DrawingDevice& device = page.device;
-    const int32_t shift = numberShift(device.textWidth(digits), record.alignment);
-    device.textOut(page.mapping.xLess(record.x, shift), page.mapping.y(record.y), digits);
+    if (!allFinite({record.x, record.y})) return;
+    const int32_t shift = numberShift(page.device.textWidth(digits), record.alignment);
+    drawShifted(page, record.x, record.y, shift, digits);
 }
 
 void drawClipTextRecord(PageContext& page, const ClipTextRecord& record) {
+    if (!allFinite({record.x, record.y, record.width})) return;
     DrawingDevice& device = page.device;
     const DeviceMapping& map = page.mapping;
+    const PageLimits& limits = page.limits;
     const TextMetrics metrics = device.textMetrics();
     const double x = record.x;
-    const double width = record.width;
+    const double width = limits.across(record.width);
 
     DeviceRect box;
-    box.top = map.y(record.y);
+    box.top = map.y(limits.y(record.y));
     box.bottom = box.top + metrics.height + metrics.internalLeading + metrics.externalLeading;
+    TextAlign align = TextAlign::LeftTop;
     if (record.alignment == ZUVO_RIGHT) {
-        device.setTextAlign(TextAlign::RightTop);
-        box.left = map.x(x - width);
+        align = TextAlign::RightTop;
+        box.left = map.x(limits.x(x - width));
     } else if (record.alignment == ZUVO_CENTER) {
-        device.setTextAlign(TextAlign::CentreTop);
-        box.left = map.x(x - width / 2);
+        align = TextAlign::CentreTop;
+        box.left = map.x(limits.x(x - width / 2));
     } else {
-        device.setTextAlign(TextAlign::LeftTop);
-        box.left = map.x(x);
+        box.left = map.x(limits.x(x));
     }
     box.right = roundHalfEven(box.left + map.width(width));
+    if (!limits.reachesPage(box.left, box.top, box.right, box.bottom)) return;
 
-    device.clippedTextOut(map.x(x), box.top, box, recordText(record.text));
+    device.setTextAlign(align);
+    device.clippedTextOut(map.x(limits.x(x)), box.top, box, recordText(record.text));
     device.setTextAlign(TextAlign::LeftTop);
 }
 

@@ -6,6 +6,10 @@
 #
 #   bash scripts/bench-render.sh [SECONDS_PER_RESOLUTION]      (default 5)
 #
+# Then the pages that ask most of the renderer, drawn the same way at 96 and 300 dpi: one page of
+# 100,000 ordinary records and every page of the hostile documents (tools/hostile_documents.cpp),
+# each with its milliseconds a page and the CPU time the drawing took.
+#
 # Prints figures; nothing here passes or fails on speed. Needs what scripts/install-deps.sh sets up
 # (Wine, the cups-pdf queue, mupdf-tools); builds build/win32 when it is not there yet. The print
 # job, its kept files and the PDF are removed afterwards.
@@ -105,4 +109,12 @@ for dpi in 96 300; do
     [[ -n $z && -n $m ]] && ratio=$(awk -v z="$z" -v m="$m" 'BEGIN { printf "%.2f", z / m }')
     printf '%-8s %16s %16s %14s\n' "$dpi dpi" "$(printf '%.2f' "${z:-0}")" "${m:--}" "$ratio"
 done
+
+printf '\n==== pages that ask much of the renderer, renderPage under Wine ====\n'
+printf '%-26s %8s %12s %16s\n' page resolution "ms a page" "CPU ms a page"
+if [[ -s $work/limits.txt ]]; then
+    while read -r page dpi ms cpu_ms; do
+        printf '%-26s %8s %12s %16s\n' "$page" "$dpi dpi" "$ms" "$cpu_ms"
+    done <"$work/limits.txt"
+fi
 printf '%s.\n' "$cpu"

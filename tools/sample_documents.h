@@ -33,10 +33,27 @@ std::vector<uint8_t> denseInvoiceDocument();
 // A document of many short pages and many bookmarks, spread over the pages.
 std::vector<uint8_t> indexedDocument(int32_t pages, int32_t bookmarks);
 
+// One letter page of the given number of ordinary records: small texts,
+// rules and shaded boxes in a grid, and a font record every hundred.
+std::vector<uint8_t> manyRecordsDocument(int32_t records);
+
 struct SampleFile {
     std::string name;
     std::vector<uint8_t> bytes;
 };
+
+// Where every page of the hostile documents ends: a red square, in inches.
+struct SentinelBox {
+    float left, top, right, bottom;
+};
+constexpr SentinelBox kHostileSentinel{0.5f, 0.5f, 1.0f, 1.0f};
+
+// Documents whose pages ask the renderer for what no real page does: lines
+// and borders up to infinitely wide, shapes at enormous and at non-number
+// positions, 20,000 thick rectangles, fonts of size 0 and beyond any page,
+// and embedded bitmaps whose headers claim more than they hold. Each page
+// ends with the sentinel above.
+std::vector<SampleFile> hostileDocuments();
 
 // Seeds for the fuzz target. The self-extracting form needs files on disk
 // and is made by the samples tool.

@@ -95,6 +95,18 @@ TextMetrics GdiDevice::textMetrics() {
     return result;
 }
 
+int32_t GdiDevice::screenCellHeight(const LogicalFont& font) {
+    WindowDc screen(nullptr);
+    if (!screen) return 0;
+    LOGFONTA description = toLogFontA(font);
+    UniqueGdiObject created(CreateFontIndirectA(&description));
+    if (!created) return 0;
+    ScopedSelection selected(screen.get(), created.get());
+    TEXTMETRICA metrics = {};
+    if (!selected.ok() || !GetTextMetricsA(screen.get(), &metrics)) return 0;
+    return metrics.tmHeight;
+}
+
 void GdiDevice::setTextColour(uint32_t colour) {
     SetTextColor(dc_, static_cast<COLORREF>(colour));
 }

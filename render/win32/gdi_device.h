@@ -27,6 +27,7 @@ class GdiDevice : public DrawingDevice {
 
     int32_t textWidth(const std::string& text) override;
     TextMetrics textMetrics() override;
+    int32_t screenCellHeight(const LogicalFont& font) override;
     void setTextColour(uint32_t colour) override;
     void setTransparentBackground() override;
     void setTextAlign(TextAlign align) override;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "format/byte_source.h"
 #include "format/document_writer.h"
 #include "format/page_records.h"
 #include "format/record_builder.h"
@@ -17,6 +18,7 @@
 #include "render/page_renderer.h"
 #include "tests/native/page_bytes.h"
 #include "tests/support/recording_device.h"
+#include "tools/bmp_image.h"
 
 namespace zuvo {
 
@@ -26,6 +28,14 @@ inline std::vector<uint8_t> pageBytes(const std::vector<PageRecord>& records, in
     std::vector<std::vector<uint8_t>> encoded;
     for (const PageRecord& record : records) encoded.push_back(encodeRecord(record));
     return pageOf(encoded, paper, orientation, source);
+}
+
+// A bitmap file of width x height pixels (24 bits, all black) whose headers
+// claim no more than it holds.
+inline std::vector<uint8_t> bitmapFileBytes(int32_t width, int32_t height) {
+    std::vector<uint8_t> bytes = bmpHeaders24(width, height, 96);
+    bytes.resize(bytes.size() + bmpRowStride(width) * static_cast<size_t>(height), 0);
+    return bytes;
 }
 
 inline PageRecord textAt(float x, float y, const std::string& text, int16_t alignment = 0) {
@@ -87,7 +97,12 @@ class MemoryFiles : public FileAccess {
     bool fileExists(const std::string& path) override {
         return taken.count(path) > 0 || written.count(path) > 0;
     }
-    std::unique_ptr<ByteSource> openRead(const std::string&) override { return nullptr; }
+    // Files written, or put into written by a test, can be read back.
+    std::unique_ptr<ByteSource> openRead(const std::string& path) override {
+        auto file = written.find(path);
+        if (file == written.end()) return nullptr;
+        return std::make_unique<MemorySource>(file->second);
+    }
     std::unique_ptr<ByteSink> createNew(const std::string& path) override {
         createAttempts.push_back(path);
         if (failCreation || fileExists(path)) return nullptr;

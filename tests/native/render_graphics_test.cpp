@@ -107,8 +107,8 @@ TEST(RenderGraphics, EachPenAndBrushReplacesTheLastThroughTheDevicesOwn) {
 
 TEST(RenderGraphics, BitmapFitsItsBoxFromTheFirstCorner) {
     TempFolder folder;
-    ASSERT_TRUE(folder.write("wide.bmp", {'B', 'M'}));
-    ASSERT_TRUE(folder.write("tall.bmp", {'B', 'M'}));
+    ASSERT_TRUE(folder.write("wide.bmp", bitmapFileBytes(200, 100)));
+    ASSERT_TRUE(folder.write("tall.bmp", bitmapFileBytes(100, 200)));
     const std::string wide = folder.file("wide.bmp"), tall = folder.file("tall.bmp");
     struct Case {
         const char* name;
@@ -149,7 +149,7 @@ TEST(RenderGraphics, BitmapFitsItsBoxFromTheFirstCorner) {
 
 TEST(RenderGraphics, PrinterTakesThePrinterPath) {
     TempFolder folder;
-    ASSERT_TRUE(folder.write("logo.bmp", {'B', 'M'}));
+    ASSERT_TRUE(folder.write("logo.bmp", bitmapFileBytes(200, 100)));
     RenderRun run;
     run.target.printer = true;
     run.target.resolutionX = run.target.resolutionY = 300;
@@ -164,7 +164,7 @@ TEST(RenderGraphics, PrinterTakesThePrinterPath) {
 
 TEST(RenderGraphics, BitmapIsDeletedWhenThePrinterCopyFails) {
     MemoryFiles files;
-    files.taken.insert("logo.bmp");
+    files.written["logo.bmp"] = bitmapFileBytes(200, 100);
     RenderRun run;
     run.host.fileAccess = &files;
     run.target.printer = true;
@@ -195,7 +195,7 @@ TEST(RenderGraphics, MissingOrUnloadableBitmapLeavesTheBoxAndTheRestIsDrawn) {
 TEST(RenderGraphics, EmbeddedBitmapGoesThroughATemporaryFile) {
     TempFolder folder;
     ASSERT_TRUE(folder.created());
-    const std::vector<uint8_t> data = {'B', 'M', 1, 2, 3, 0, 4};
+    const std::vector<uint8_t> data = bitmapFileBytes(100, 200);
     RenderRun run;
     run.host.tempDirectory = folder.path() + "/";
     std::string loadedPath;
@@ -230,8 +230,10 @@ TEST(RenderGraphics, EmbeddedBitmapTakesTheNextFreeNumber) {
         loadedPath = path;
         return false;
     };
-    const std::vector<uint8_t> data = {'B', 'M'};
-    run.draw(pageBytes({{REC_EMBEDGRAPHIC, EmbeddedGraphicRecord{1, 1, 3, 3, 2, data}}}));
+    const std::vector<uint8_t> data = bitmapFileBytes(2, 2);
+    run.draw(
+        pageBytes({{REC_EMBEDGRAPHIC,
+                    EmbeddedGraphicRecord{1, 1, 3, 3, static_cast<int32_t>(data.size()), data}}}));
     EXPECT_EQ(loadedPath, run.host.tempDirectory + "~DB00002.bmp");
     EXPECT_FALSE(regularFileExists(folder.file("~DB00002.bmp")));
     EXPECT_EQ(readWholeFile(folder.file("~DB00001.bmp")), (std::vector<uint8_t>{'o', 'l', 'd'}));
@@ -253,8 +255,11 @@ TEST(RenderGraphics, EmbeddedBitmapThatCannotBeWrittenDrawsNothing) {
         RenderRun run;
         run.host.fileAccess = &files;
         run.host.tempDirectory = "C:\\TEMP\\";
-        run.draw(pageBytes({{REC_EMBEDGRAPHIC, EmbeddedGraphicRecord{1, 1, 3, 3, 2, {'B', 'M'}}},
-                            textAt(0, 0, "after")}));
+        const std::vector<uint8_t> data = bitmapFileBytes(2, 2);
+        run.draw(
+            pageBytes({{REC_EMBEDGRAPHIC,
+                        EmbeddedGraphicRecord{1, 1, 3, 3, static_cast<int32_t>(data.size()), data}},
+                       textAt(0, 0, "after")}));
         EXPECT_TRUE(run.device.callsOf(DeviceOp::LoadBitmap).empty()) << c.name;
         EXPECT_EQ(files.createAttempts.size(), 1u) << c.name;  // no hunt past a real failure
         EXPECT_EQ(files.removed.size(), c.removals) << c.name;

@@ -359,7 +359,7 @@ TEST(RenderPage, EveryWayOutDeletesWhatThePageMade) {
         std::vector<uint8_t> page = withRaw(drawn, c.stop);
         if (c.followedByMore) page = withRaw(page, after);
         MemoryFiles files;
-        files.taken.insert("logo.bmp");
+        files.written["logo.bmp"] = bitmapFileBytes(10, 10);
         RenderRun run;
         run.host.fileAccess = &files;
         run.device.bitmaps["logo.bmp"] = {10, 10};

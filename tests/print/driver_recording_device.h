@@ -48,6 +48,9 @@ class DriverRecordingDevice : public DrawingDevice {
 
     int32_t textWidth(const std::string& text) override { return gdi_.textWidth(text); }
     TextMetrics textMetrics() override { return gdi_.textMetrics(); }
+    int32_t screenCellHeight(const LogicalFont& font) override {
+        return gdi_.screenCellHeight(font);
+    }
     void setTextColour(uint32_t colour) override { gdi_.setTextColour(colour); }
     void setTransparentBackground() override { gdi_.setTransparentBackground(); }
     void setTextAlign(TextAlign align) override { gdi_.setTextAlign(align); }

@@ -52,12 +52,17 @@ InchBox redBoxOf(const PaperPage& page) {
     return {left, top, left + kBoxWidth, top + kBoxHeight};
 }
 
-std::vector<uint8_t> fourPaperDocument(const std::string& title) {
+std::vector<uint8_t> fourPaperDocument(const std::string& title, bool zeroSizeFont) {
     DocumentWriter doc;
     doc.header().setTitle(title);
     int number = 0;
     for (const PaperPage& page : fourPapers()) {
         doc.newPage(page.paper, page.orientation, page.source);
+        if (zeroSizeFont && number == 0) {
+            doc.add({REC_PAGENO, NumberRecord{1.5f, 5, ZUVO_LEFT, 90}});
+            doc.font("Arial", 0);
+            doc.text(1.5f, 3, "A font of size 0");
+        }
         PageSize size = pageSizeOf(page);
         doc.rect(0.5f, 0.5f, size.width - 0.5f, size.height - 0.5f, 3, kWhite, 0);
         InchBox box = redBoxOf(page);

@@ -40,7 +40,10 @@ const std::vector<PaperPage>& fourPapers();
 PageSize pageSizeOf(const PaperPage& page);
 InchBox redBoxOf(const PaperPage& page);
 
-std::vector<uint8_t> fourPaperDocument(const std::string& title);
+// The four papers; with zeroSizeFont, page 1 also draws text with fonts of
+// size 0: a turned page number before any font record, and a text after a
+// font record of size 0, both black and inside the frame.
+std::vector<uint8_t> fourPaperDocument(const std::string& title, bool zeroSizeFont = false);
 
 // The document's pages as the reader gives them, first page first; empty when
 // the document cannot be read back.

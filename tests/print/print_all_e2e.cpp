@@ -6,8 +6,10 @@
 // driver must be given per page (pages.txt: the viewer's own device calls
 // cannot be recorded from outside its process, so these are the expected
 // values) and each page rendered on the screen path at 72 dpi (screen-N.ppm).
+// With zero-size-font, page 1 also draws text with fonts of size 0, which
+// must not cost the job that page or any after it.
 //
-//   zuvo_print_all_e2e ZUVO_EXE WORK_DIR [gtest options]
+//   zuvo_print_all_e2e ZUVO_EXE WORK_DIR [zero-size-font] [gtest options]
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ namespace {
 
 std::string gViewer;
 std::string gWorkDir;
+bool gZeroSizeFont = false;
 
 constexpr DWORD kPrintWaitMs = 240000;
 constexpr DWORD kPollMs = 50;
@@ -76,7 +79,7 @@ TEST(PrintAllSwitch, PrintsEveryPageOnTheDefaultPrinterWithoutAWindow) {
     // Unique, so that the PDF check finds this job's queue entry and file.
     const std::string title = "zuvo print all " + std::to_string(GetCurrentProcessId()) + "-" +
                               std::to_string(GetTickCount());
-    std::vector<uint8_t> document = fourPaperDocument(title);
+    std::vector<uint8_t> document = fourPaperDocument(title, gZeroSizeFont);
     std::vector<std::vector<uint8_t>> pages = fourPaperPageRecords(document);
     ASSERT_EQ(pages.size(), fourPapers().size());
     RenderSettings settings = fourPaperRenderSettings();
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
     if (argc >= 3) {
         zuvo::gViewer = argv[1];
         zuvo::gWorkDir = argv[2];
+        zuvo::gZeroSizeFont = argc >= 4 && std::string(argv[3]) == "zero-size-font";
         // What an earlier run left must not pass for this run's results.
         CreateDirectoryA(argv[2], nullptr);
         for (const char* name : {"job.txt", "pages.txt", "four-papers.zuv", "screen-1.ppm",

@@ -72,6 +72,8 @@ class RecordingDevice : public DrawingDevice {
     int32_t charWidth = 7;
     int32_t spaceWidth = 3;
     TextMetrics metrics{12, 2, 1};
+    // What the screen gives a font, whatever its description.
+    int32_t screenCell = 16;
     // Bitmaps the loader knows: path -> width, height in pixels. The loader
     // itself can be replaced (to look at files written for it).
     std::map<std::string, std::pair<int32_t, int32_t>> bitmaps;
@@ -104,6 +106,7 @@ class RecordingDevice : public DrawingDevice {
     void deleteObject(DeviceObject object) override;
     int32_t textWidth(const std::string& text) override;
     TextMetrics textMetrics() override { return metrics; }
+    int32_t screenCellHeight(const LogicalFont&) override { return screenCell; }
     void setTextColour(uint32_t colour) override;
     void setTransparentBackground() override;
     void setTextAlign(TextAlign align) override;

@@ -223,6 +223,30 @@ TEST_F(RenderBitmaps, ThePrinterPathGivesTheScreenPathsPicture) {
     }
 }
 
+// Headers claiming 60,000 x 60,000 pixels over a few bytes reach neither
+// the temporary folder nor the platform's loader, whether the page names the
+// file or carries it, and the page goes on.
+TEST_F(RenderBitmaps, ABitmapClaimingTooMuchIsRefusedAndThePageGoesOn) {
+    std::vector<uint8_t> claim = bmpHeaders24(60000, 60000, 96);
+    claim.resize(claim.size() + 16, 0);
+    ASSERT_TRUE(pictures.write("claims.bmp", claim));
+    const std::string claimPath = pictures.file("claims.bmp");
+    const std::vector<uint8_t> page = pageOf([&](DocumentWriter& w) {
+        w.add(PageRecord{REC_GRAPHIC, GraphicRecord{1, 1, 2, 1.5f, claimPath}});
+        w.add(PageRecord{
+            REC_EMBEDGRAPHIC,
+            EmbeddedGraphicRecord{1, 1, 2, 1.5f, static_cast<int32_t>(claim.size()), claim}});
+        w.rect(3, 1, 4, 2, 0, kGreen, kGreen);
+    });
+    Canvas canvas(500, 300);
+    ASSERT_TRUE(canvas.ok());
+    drawOn(canvas, page, host);
+    EXPECT_TRUE(files.created.empty());
+    EXPECT_TRUE(tempBitmaps().empty());
+    EXPECT_EQ(canvas.pixel(100, 100), kWhite);  // the box stays empty
+    EXPECT_EQ(canvas.pixel(336, 144), kGreen);  // and what follows is drawn
+}
+
 TEST_F(RenderBitmaps, WhatIsNoBitmapLoadsAsNothing) {
     ASSERT_TRUE(pictures.write("text.bmp", {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'}));
     Canvas canvas(10, 10);

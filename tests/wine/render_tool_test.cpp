@@ -15,6 +15,7 @@
 #include "render/win32/standalone_render_host.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/render_canvas.h"
+#include "tools/sample_documents.h"
 #include "win32/unique_handle.h"
 #include "win32/win32_file_access.h"
 
@@ -35,13 +36,22 @@ struct ToolRun {
     std::string output;  // standard output and error together
 };
 
+// How long a run may take before it counts as hung. Only a guard: hostile
+// pages are timed by the render benchmark, not here.
+constexpr DWORD kToolWaitMs = 120000;
+
 ToolRun runTool(const TempFolder& folder, const std::string& arguments) {
     ToolRun run;
     const std::string outputFile = folder.file("tool-output.txt");
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    UniqueFileHandle output(CreateFileA(outputFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                        &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!output) return run;
+    // Shared for writing too: the last run's tool may not have let go of it yet.
+    UniqueFileHandle output(CreateFileA(outputFile.c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output) {
+        run.output = "no output file: error " + std::to_string(GetLastError());
+        return run;
+    }
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -53,13 +63,16 @@ ToolRun runTool(const TempFolder& folder, const std::string& arguments) {
     mutableLine.push_back('\0');
     PROCESS_INFORMATION started = {};
     if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        folder.path().c_str(), &startup, &started))
+                        folder.path().c_str(), &startup, &started)) {
+        run.output = "not started: error " + std::to_string(GetLastError());
         return run;
+    }
     UniqueKernelHandle process(started.hProcess);
     UniqueKernelHandle thread(started.hThread);
-    if (WaitForSingleObject(process.get(), 120000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process.get(), kToolWaitMs) != WAIT_OBJECT_0) {
         TerminateProcess(process.get(), 1);
         WaitForSingleObject(process.get(), 10000);
+        run.output = "did not end in time";
         return run;
     }
     GetExitCodeProcess(process.get(), &run.exitCode);
@@ -226,6 +239,78 @@ TEST_F(Zuvorender, RefusesWithAMessageAndAnExitCode) {
             << run.output;
     }
     EXPECT_FALSE(regularFileExists(folder.file("out\\page-1.bmp")));
+}
+
+// Blue, green, red of the pixel at (x, y) inches of a page image drawn at dpi.
+uint32_t pixelAt(const BitmapFile& image, double x, double y, int32_t dpi) {
+    const uint8_t* bgr =
+        image.row(static_cast<int32_t>(y * dpi)) + 3 * static_cast<int32_t>(x * dpi);
+    return static_cast<uint32_t>(bgr[2]) | (static_cast<uint32_t>(bgr[1]) << 8) |
+           (static_cast<uint32_t>(bgr[0]) << 16);
+}
+
+// Pixels other than white outside the sentinel's square (a pixel's margin
+// around it), counted over the whole image.
+int64_t inkOutsideSentinel(const BitmapFile& image, int32_t dpi) {
+    const int32_t left = static_cast<int32_t>(kHostileSentinel.left * dpi) - 1;
+    const int32_t top = static_cast<int32_t>(kHostileSentinel.top * dpi) - 1;
+    const int32_t right = static_cast<int32_t>(kHostileSentinel.right * dpi) + 1;
+    const int32_t bottom = static_cast<int32_t>(kHostileSentinel.bottom * dpi) + 1;
+    int64_t ink = 0;
+    for (int32_t y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.row(y);
+        for (int32_t x = 0; x < image.width; ++x) {
+            if (x >= left && x <= right && y >= top && y <= bottom) continue;
+            if (row[3 * x] != 0xFF || row[3 * x + 1] != 0xFF || row[3 * x + 2] != 0xFF) ++ink;
+        }
+    }
+    return ink;
+}
+
+// Pages that ask for pens a million pixels wide, shapes at 1e30 and at NaN,
+// 20,000 thick rectangles, fonts of size 0 and beyond any page and bitmaps
+// claiming 60,000 x 60,000 pixels: each page is drawn to its end (its
+// sentinel is red) into an image of the page's size, at the screen's
+// resolution and at a printer's, where wide pens crashed at other widths.
+TEST_F(Zuvorender, DrawsHostilePagesToTheirEnd) {
+    constexpr uint32_t kSentinelRed = 0x0000FF;
+    constexpr uint32_t kNavy = 0x5F3A1F;
+    constexpr uint32_t kGrey = 0xC0C0C0;
+    for (const SampleFile& document : hostileDocuments()) {
+        ASSERT_TRUE(folder.write(document.name, document.bytes));
+        for (int32_t dpi : {96, 300}) {
+            SCOPED_TRACE(document.name + " at " + std::to_string(dpi) + " dpi");
+            // A folder of its own, so that no page of another document passes for its own.
+            const std::string stem = document.name.substr(0, document.name.find('.'));
+            const std::string out = "out-" + stem + "-" + std::to_string(dpi);
+            CreateDirectoryA(folder.file(out).c_str(), nullptr);
+            ToolRun run =
+                runTool(folder, document.name + " --dpi " + std::to_string(dpi) + " --out " + out);
+            ASSERT_EQ(run.exitCode, 0u) << run.output;
+            for (int page = 1;; ++page) {
+                const std::string image = out + "\\page-" + std::to_string(page) + ".bmp";
+                if (!regularFileExists(folder.file(image))) {
+                    EXPECT_GT(page, 1);
+                    break;
+                }
+                SCOPED_TRACE("page " + std::to_string(page));
+                BitmapFile picture = readBitmap(folder.file(image));
+                ASSERT_EQ(picture.width, static_cast<int32_t>(8.5 * dpi));  // letter
+                ASSERT_EQ(picture.height, 11 * dpi);
+                EXPECT_EQ(pixelAt(picture, 0.75, 0.75, dpi), kSentinelRed);
+                if (document.name == "far-shapes.zuv" && page == 1) {
+                    EXPECT_EQ(inkOutsideSentinel(picture, dpi), 0);
+                } else if (document.name == "far-shapes.zuv") {
+                    // Corners at 1e30 span the page; lines from far away cross it.
+                    EXPECT_EQ(pixelAt(picture, 4, 2, dpi), kGrey);
+                    EXPECT_EQ(pixelAt(picture, 6, 5, dpi), kNavy);      // across at 5 inches
+                    EXPECT_EQ(pixelAt(picture, 3.005, 3, dpi), kNavy);  // the diagonal
+                } else if (document.name == "bitmap-claims.zuv") {
+                    EXPECT_EQ(inkOutsideSentinel(picture, dpi), 0);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
