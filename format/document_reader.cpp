@@ -23,10 +23,16 @@ bool DocumentReader::writeHeader() {
 
 void DocumentReader::fetchPageTable() {
     int32_t count = std::clamp<int32_t>(header_.pageCount(), 0, kMaxPageCount);
-    std::vector<uint8_t> bytes =
-        readZeroFilled(source_, offsetOf(header_.pageTablePos()), static_cast<size_t>(count) * 4);
     pageTable_.assign(static_cast<size_t>(count), 0);
-    for (int32_t i = 0; i < count; ++i) pageTable_[i] = loadI32(bytes.data() + 4 * i);
+    // Entries wholly outside the file stay zero without being read, so a
+    // claimed count costs no reading beyond what the file holds.
+    int64_t offset = offsetOf(header_.pageTablePos());
+    int64_t first = offset < 0 ? std::min<int64_t>(-offset / 4, count) : 0;
+    int64_t last = std::clamp<int64_t>((source_.size() - offset + 3) / 4, first, count);
+    std::vector<uint8_t> bytes =
+        readZeroFilled(source_, offset + 4 * first, static_cast<size_t>(last - first) * 4);
+    for (int64_t i = first; i < last; ++i)
+        pageTable_[static_cast<size_t>(i)] = loadI32(bytes.data() + 4 * (i - first));
 }
 
 void DocumentReader::loadBookmarks() {

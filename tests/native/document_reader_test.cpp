@@ -277,6 +277,49 @@ TEST(DocumentReader, PageTableEntriesBeyondTheFileReadAsZero) {
     EXPECT_TRUE(reader.fetchPage(2).empty());
 }
 
+// Entries that lie partly outside the file keep the bytes that are inside it
+// and read zero for the rest, at either end of the file.
+TEST(DocumentReader, PageTableEntriesAcrossTheFileEdgesKeepTheirBytesInside) {
+    DocumentWriter writer;
+    writer.newPage();
+    std::vector<uint8_t> bytes = writer.finish();
+    const int32_t size = static_cast<int32_t>(bytes.size());
+    // The entry at byte offset `at` of file, zero where the file has no byte.
+    auto entryAt = [](const std::vector<uint8_t>& file, int64_t at) {
+        uint8_t four[4] = {};
+        for (int64_t i = 0; i < 4; ++i)
+            if (at + i >= 0 && at + i < static_cast<int64_t>(file.size()))
+                four[i] = file[static_cast<size_t>(at + i)];
+        return loadI32(four);
+    };
+    struct Case {
+        const char* name;
+        int32_t pageTablePos;
+    };
+    const Case cases[] = {
+        {"two entries wholly before the file", -7},
+        {"first entry three bytes before the file", -2},
+        {"first entry one byte before the file", 0},
+        {"last entry two bytes into the end", size - 9},
+        {"first entry at the last byte", size},
+        {"wholly beyond the end", size + 5},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> damaged = bytes;
+        storeI32(&damaged[HeaderOffsets::pageCount], 4);
+        storeI32(&damaged[HeaderOffsets::pageTablePos], c.pageTablePos);
+        MemorySource file(damaged);
+        DocumentReader reader(file, 0);
+        ASSERT_TRUE(reader.readHeader());
+        reader.fetchPageTable();
+        ASSERT_EQ(reader.pageTable().size(), 4u) << c.name;
+        for (int i = 0; i < 4; ++i) {
+            int64_t at = int64_t{c.pageTablePos} - 1 + 4 * i;
+            EXPECT_EQ(reader.pageTable()[i], entryAt(damaged, at)) << c.name << ", entry " << i;
+        }
+    }
+}
+
 TEST(DocumentReader, ShortFileReadsAsZeroBytes) {
     MemorySource file(std::vector<uint8_t>{'3', '0', '0', 'A'});
     DocumentReader reader(file, 0);
