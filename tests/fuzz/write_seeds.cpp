@@ -3,6 +3,7 @@
 // Writes the seed inputs of the fuzz targets that do not take whole documents
 // (those come from make_samples --seeds), one folder per target in OUT_DIR:
 //   page_records    the pages of the seed documents and of the dense invoice
+//   render          those pages on the screen and on a printer
 //   build_messages  documents built page by page with the messages a building
 //                   application sends, as build_script.h lays them out
 //   engine_calls    call sequences of an invoice, wrapped text and labels, as
@@ -28,6 +29,7 @@
 #include "format/std_file_access.h"
 #include "tests/fuzz/build_script.h"
 #include "tests/fuzz/engine_script.h"
+#include "tests/fuzz/render_input.h"
 #include "tools/sample_documents.h"
 
 namespace {
@@ -81,22 +83,51 @@ std::string bytesText(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool writePages(const std::filesystem::path& dir) {
+// The distinct pages of the seed documents and of the dense invoice.
+std::vector<zuvo::SampleFile> seedPages() {
     std::vector<zuvo::SampleFile> documents = zuvo::fuzzSeedDocuments();
     documents.push_back({"dense-invoice.zuv", zuvo::denseInvoiceDocument()});
-    std::set<std::vector<uint8_t>> written;
+    std::vector<zuvo::SampleFile> pages;
+    std::set<std::vector<uint8_t>> seen;
     for (const zuvo::SampleFile& document : documents) {
         zuvo::MemorySource file(document.bytes);
         zuvo::DocumentReader reader(file, 0);
         reader.readHeader();
         reader.fetchPageTable();
         // The damaged documents claim thousands of pages that repeat a few.
-        int32_t pages = std::min<int32_t>(static_cast<int32_t>(reader.pageTable().size()), 8);
-        for (int32_t page = 1; page <= pages; ++page) {
+        int32_t count = std::min<int32_t>(static_cast<int32_t>(reader.pageTable().size()), 8);
+        for (int32_t page = 1; page <= count; ++page) {
             const std::vector<uint8_t>& bytes = reader.fetchPage(page);
-            if (!written.insert(bytes).second) continue;
-            std::string name = document.name + "-page" + std::to_string(page);
-            if (!writeFile(dir / name, bytes)) return false;
+            if (!seen.insert(bytes).second) continue;
+            pages.push_back({document.name + "-page" + std::to_string(page), bytes});
+        }
+    }
+    return pages;
+}
+
+bool writePages(const std::filesystem::path& dir, const std::vector<zuvo::SampleFile>& pages) {
+    for (const zuvo::SampleFile& page : pages) {
+        if (!writeFile(dir / page.name, page.bytes)) return false;
+    }
+    return true;
+}
+
+// Each page drawn on the screen at 96 dpi and on a 300 dpi printer that
+// accepts it, behind the settings render_input.h lays out.
+bool writeRenderPages(const std::filesystem::path& dir,
+                      const std::vector<zuvo::SampleFile>& pages) {
+    for (const zuvo::SampleFile& page : pages) {
+        for (bool printer : {false, true}) {
+            const uint16_t resolution = printer ? 300 : 96;
+            ScriptWriter settings;
+            settings.code(printer ? zuvo::fuzz::kPrinter : 0).code(99).i16(1);
+            settings.code(resolution - 1).code(resolution - 1).i16(0).i16(0);
+            settings.u32(0).u32(3).code(95).code(64).code(32).code(0);
+            std::vector<uint8_t> seed = settings.take();
+            if (seed.size() != zuvo::fuzz::kRenderSettingsSize) return false;
+            seed.insert(seed.end(), page.bytes.begin(), page.bytes.end());
+            std::string name = page.name + (printer ? "-printer" : "-screen");
+            if (!writeFile(dir / name, seed)) return false;
         }
     }
     return true;
@@ -238,9 +269,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string definitions((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* target : {"page_records", "build_messages", "engine_calls", "label_sheet"})
+    for (const char* target :
+         {"page_records", "render", "build_messages", "engine_calls", "label_sheet"})
         std::filesystem::create_directories(out / target);
-    bool ok = writePages(out / "page_records") && writeBuilds(out / "build_messages") &&
+    const std::vector<zuvo::SampleFile> pages = seedPages();
+    bool ok = writePages(out / "page_records", pages) && writeRenderPages(out / "render", pages) &&
+              writeBuilds(out / "build_messages") &&
               writeEngineCalls(out / "engine_calls", definitions) &&
               writeLabelSheets(out / "label_sheet", definitions);
     return ok ? 0 : 1;
