@@ -27,6 +27,10 @@ namespace {
 
 using zuvo::fuzz::require;
 
+// Each end of the build reads the whole page table again (up to 32767
+// entries); a script that ends it more often repeats the same code slowly.
+constexpr int kBuildEndsFollowed = 3;
+
 struct FollowedDocument {
     zuvo::MemorySource file;
     zuvo::DocumentReader reader{file, 0};
@@ -109,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using zuvo::fuzz::BuildStep;
     zuvo::ByteCursor script(data, size);
     FollowedDocument doc;
+    int buildEnds = 0;
     std::string opened = script.text(script.u16());
     doc.file.writeAt(0, reinterpret_cast<const uint8_t*>(opened.data()), opened.size());
     doc.reader.readHeader();
@@ -120,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 pageFinished(doc, messageText(script.text(script.u16())));
                 break;
             case BuildStep::BuildFinished:
-                buildFinished(doc);
+                if (++buildEnds <= kBuildEndsFollowed) buildFinished(doc);
                 break;
             case BuildStep::Progress:
                 progress(messageText(script.text(script.u16())));
