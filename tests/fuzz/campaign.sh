@@ -124,7 +124,9 @@ merge_target() {
     local sources=()
     [[ -d $committed ]] && sources+=("$committed")
     [[ -d $out/corpus/$target ]] && sources+=("$out/corpus/$target")
-    "$fuzzer" -merge=1 -max_len=65536 "$work" "${sources[@]}" >"$out/logs/$target.merge.log" 2>&1 ||
+    # Edges only (no hit counts): a corpus of a few dozen files per target is enough for CI, and
+    # the campaign keeps its own fuller one.
+    "$fuzzer" -merge=1 -use_counters=0 -max_len=65536 "$work" "${sources[@]}" >"$out/logs/$target.merge.log" 2>&1 ||
         { echo "campaign.sh: merging $target failed, see $out/logs/$target.merge.log" >&2; return 1; }
     if [[ -d $seeds ]]; then
         local seed
