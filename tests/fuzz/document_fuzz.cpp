@@ -46,13 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     int32_t walked =
         std::min<int32_t>(static_cast<int32_t>(reader.pageTable().size()), kPagesWalked);
-    // A damaged table points many pages at the same bytes: their setup and
-    // records are read once.
+    // A damaged table points many pages at the same bytes: they are fetched,
+    // walked and their setup read once.
     std::set<std::pair<int32_t, int32_t>> walkedRanges;
     for (int32_t page = -1; page <= walked + 1; ++page) {
+        if (!walkedRanges.insert(reader.pageRange(page)).second) continue;
         const std::vector<uint8_t>& bytes = reader.fetchPage(page);
         require(bytes.size() <= static_cast<size_t>(file.size()));
-        if (!walkedRanges.insert(reader.pageRange(page)).second) continue;
         zuvo::fuzz::checkPageWalk(bytes.data(), bytes.size());
         reader.readPageSetup(page);
     }
