@@ -16,6 +16,11 @@ inline int16_t countedLength(const std::string& s) {
 
 class RecordBuilder {
   public:
+    // Room for a record's fixed part and a short text from the start: grown
+    // byte by byte, the buffer would be reallocated several times for every
+    // record written.
+    RecordBuilder() { bytes_.reserve(64); }
+
     void i16(int16_t v) {
         uint16_t u = static_cast<uint16_t>(v);
         bytes_.push_back(static_cast<uint8_t>(u & 0xff));

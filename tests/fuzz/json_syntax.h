@@ -4,6 +4,7 @@
 // in one object, and any byte outside printable ASCII.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -77,23 +78,26 @@ class JsonSyntax {
         eat('{');
         space();
         if (eat('}')) return true;
-        // Objects are small: a list is quicker than a set here.
-        std::vector<std::string_view> names;
+        // Objects are small: a list is quicker than a set here. The names of
+        // all open objects share one list, each object its own end of it.
+        const size_t first = names_.size();
+        bool closed = false;
         do {
             space();
             std::string_view name;
-            if (!string(name)) return false;
-            for (std::string_view seen : names) {
-                if (seen == name) return false;
-            }
-            names.push_back(name);
+            if (!string(name)) break;
+            auto seen = std::find(names_.begin() + first, names_.end(), name);
+            if (seen != names_.end()) break;
+            names_.push_back(name);
             space();
-            if (!eat(':')) return false;
+            if (!eat(':')) break;
             space();
-            if (!value(depth + 1)) return false;
+            if (!value(depth + 1)) break;
             space();
-        } while (eat(','));
-        return eat('}');
+            closed = !eat(',');
+        } while (!closed);
+        names_.resize(first);
+        return closed && eat('}');
     }
 
     bool array(int depth) {
@@ -152,6 +156,7 @@ class JsonSyntax {
 
     const std::string& text_;
     size_t pos_ = 0;
+    std::vector<std::string_view> names_;
 };
 
 }  // namespace zuvo::test

@@ -338,6 +338,51 @@ TEST(DocumentReader, PageTableEntriesBeyondTheFileDoNotExist) {
     EXPECT_TRUE(movedReader.fetchPage(1).empty());
 }
 
+// At either end of the file: an entry that ends past the last byte does not
+// exist; those before it keep the bytes inside the file and read zero for the
+// rest.
+TEST(DocumentReader, PageTableEntriesAcrossTheFileEdgesKeepTheirBytesInside) {
+    DocumentWriter writer;
+    writer.newPage();
+    std::vector<uint8_t> bytes = writer.finish();
+    const int32_t size = static_cast<int32_t>(bytes.size());
+    // The entry at byte offset `at` of file, zero where the file has no byte.
+    auto entryAt = [](const std::vector<uint8_t>& file, int64_t at) {
+        uint8_t four[4] = {};
+        for (int64_t i = 0; i < 4; ++i)
+            if (at + i >= 0 && at + i < static_cast<int64_t>(file.size()))
+                four[i] = file[static_cast<size_t>(at + i)];
+        return loadI32(four);
+    };
+    struct Case {
+        const char* name;
+        int32_t pageTablePos;
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"two entries wholly before the file", -7, 4},
+        {"first entry three bytes before the file", -2, 4},
+        {"first entry one byte before the file", 0, 4},
+        {"third entry two bytes past the end", size - 9, 2},
+        {"first entry at the last byte", size, 0},
+        {"wholly beyond the end", size + 5, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> damaged = bytes;
+        storeI32(&damaged[HeaderOffsets::pageCount], 4);
+        storeI32(&damaged[HeaderOffsets::pageTablePos], c.pageTablePos);
+        MemorySource file(damaged);
+        DocumentReader reader(file, 0);
+        ASSERT_TRUE(reader.readHeader());
+        reader.fetchPageTable();
+        ASSERT_EQ(reader.pageTable().size(), c.entries) << c.name;
+        for (size_t i = 0; i < c.entries; ++i) {
+            int64_t at = int64_t{c.pageTablePos} - 1 + 4 * static_cast<int64_t>(i);
+            EXPECT_EQ(reader.pageTable()[i], entryAt(damaged, at)) << c.name << ", entry " << i;
+        }
+    }
+}
+
 TEST(DocumentReader, ShortFileReadsAsZeroBytes) {
     MemorySource file(std::vector<uint8_t>{'3', '0', '0', 'A'});
     DocumentReader reader(file, 0);
