@@ -347,7 +347,13 @@ bool MainWindowDriver::probe(ProbeRequest request, std::string& text, std::strin
     auto* exchange = static_cast<ProbeExchange*>(view.address);
     exchange->result = kProbeNotRun;
     exchange->length = 0;
-    if (!send(window_, probeRequest_, token, request)) {
+    // Waits while the viewer is busy (its first page, a slow printer query at
+    // start): a viewer that does not pump messages for a few seconds would
+    // count as hung and fail the request at once. A real hang still fails
+    // when the step's time is up.
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutA(window_, probeRequest_, token, request, SMTO_NORMAL, timeoutMs_,
+                            &answer) == 0) {
         error = "the viewer did not take the probe's request (error " +
                 std::to_string(GetLastError()) + ")";
         return false;
