@@ -10,6 +10,32 @@
 
 namespace zuvo {
 
+inline int16_t loadI16(const uint8_t* at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+}
+inline int32_t loadI32(const uint8_t* at) {
+    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
+                                (static_cast<uint32_t>(at[2]) << 16) |
+                                (static_cast<uint32_t>(at[3]) << 24));
+}
+inline uint16_t loadU16(const uint8_t* at) {
+    return static_cast<uint16_t>(loadI16(at));
+}
+
+// A table of 32-bit little-endian values read in one piece: on a
+// little-endian host (every target we build for) the bytes already are the
+// values.
+inline void fromLittleEndian(int32_t* values, size_t count) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    for (size_t i = 0; i < count; ++i) {
+        values[i] = loadI32(reinterpret_cast<const uint8_t*>(values + i));
+    }
+#else
+    (void)values;
+    (void)count;
+#endif
+}
+
 class ByteCursor {
   public:
     ByteCursor(const uint8_t* data, size_t size, size_t pos = 0)
@@ -19,9 +45,17 @@ class ByteCursor {
     size_t remaining() const { return size_ - pos_; }
 
     int16_t i16() { return static_cast<int16_t>(u16()); }
-    uint16_t u16() { return static_cast<uint16_t>(unsignedN(2)); }
+    uint16_t u16() {
+        if (remaining() < 2) return static_cast<uint16_t>(paddedUnsigned(2));
+        pos_ += 2;
+        return loadU16(data_ + pos_ - 2);
+    }
     int32_t i32() { return static_cast<int32_t>(u32()); }
-    uint32_t u32() { return static_cast<uint32_t>(unsignedN(4)); }
+    uint32_t u32() {
+        if (remaining() < 4) return static_cast<uint32_t>(paddedUnsigned(4));
+        pos_ += 4;
+        return static_cast<uint32_t>(loadI32(data_ + pos_ - 4));
+    }
     float f32() {
         uint32_t bits = u32();
         float value;
@@ -47,7 +81,8 @@ class ByteCursor {
     const uint8_t* data() const { return data_; }
 
   private:
-    uint64_t unsignedN(size_t n) {
+    // A field cut off by the end of the data: the missing bytes read as zero.
+    uint64_t paddedUnsigned(size_t n) {
         uint64_t value = 0;
         for (size_t i = 0; i < n; ++i) {
             uint64_t byte = pos_ < size_ ? data_[pos_] : 0;
@@ -74,13 +109,4 @@ inline void storeU32(uint8_t* at, uint32_t v) {
 inline void storeI32(uint8_t* at, int32_t v) {
     storeU32(at, static_cast<uint32_t>(v));
 }
-inline int16_t loadI16(const uint8_t* at) {
-    return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
-}
-inline int32_t loadI32(const uint8_t* at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | (static_cast<uint32_t>(at[1]) << 8) |
-                                (static_cast<uint32_t>(at[2]) << 16) |
-                                (static_cast<uint32_t>(at[3]) << 24));
-}
-
 }  // namespace zuvo

@@ -5,17 +5,22 @@
 
 namespace zuvo {
 
-std::vector<uint8_t> readZeroFilled(const ByteSource& source, int64_t offset, size_t len) {
-    std::vector<uint8_t> out(len, 0);
-    if (len == 0) return out;
+void readZeroFilled(const ByteSource& source, int64_t offset, uint8_t* dst, size_t len) {
+    if (len == 0) return;
+    std::memset(dst, 0, len);
     if (offset < 0) {
         // Only the part of the range at or after byte 0 exists.
         int64_t skip = -offset;
-        if (skip >= static_cast<int64_t>(len)) return out;
-        source.readAt(0, out.data() + skip, len - static_cast<size_t>(skip));
-        return out;
+        if (skip >= static_cast<int64_t>(len)) return;
+        source.readAt(0, dst + skip, len - static_cast<size_t>(skip));
+        return;
     }
-    source.readAt(offset, out.data(), len);
+    source.readAt(offset, dst, len);
+}
+
+std::vector<uint8_t> readZeroFilled(const ByteSource& source, int64_t offset, size_t len) {
+    std::vector<uint8_t> out(len);
+    readZeroFilled(source, offset, out.data(), len);
     return out;
 }
 

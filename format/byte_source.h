@@ -23,6 +23,8 @@ class ByteSource {
 // Exactly len bytes from offset; whatever lies outside the file reads as zero.
 // Only for small fixed-size reads: len is never taken from the file.
 std::vector<uint8_t> readZeroFilled(const ByteSource& source, int64_t offset, size_t len);
+// The same into a buffer of len bytes the caller owns.
+void readZeroFilled(const ByteSource& source, int64_t offset, uint8_t* dst, size_t len);
 
 // The bytes from offset up to offset + len that lie inside the file; the part
 // of the range outside it is dropped. A length read from a file can therefore

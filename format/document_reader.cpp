@@ -27,10 +27,11 @@ void DocumentReader::fetchPageTable() {
     const int64_t entriesInFile = std::max<int64_t>(source_.size() - tableOffset, 0) / kEntrySize;
     const int32_t count = static_cast<int32_t>(std::min<int64_t>(
         std::clamp<int32_t>(header_.pageCount(), 0, kMaxPageCount), entriesInFile));
-    std::vector<uint8_t> bytes =
-        readZeroFilled(source_, tableOffset, static_cast<size_t>(count) * kEntrySize);
-    pageTable_.assign(static_cast<size_t>(count), 0);
-    for (int32_t i = 0; i < count; ++i) pageTable_[i] = loadI32(bytes.data() + kEntrySize * i);
+    static_assert(sizeof(int32_t) == kEntrySize);
+    pageTable_.resize(static_cast<size_t>(count));
+    readZeroFilled(source_, tableOffset, reinterpret_cast<uint8_t*>(pageTable_.data()),
+                   static_cast<size_t>(count) * kEntrySize);
+    fromLittleEndian(pageTable_.data(), pageTable_.size());
 }
 
 int32_t DocumentReader::pageCount() const {

@@ -23,9 +23,11 @@ namespace {
 
 using zuvo::fuzz::require;
 
-// Fetching all 32767 pages of every input would make each run slow without
-// reaching new code.
-constexpr int32_t kPagesWalked = 64;
+// The first pages and the last: where a damaged table goes wrong (entries
+// out of order, past the table, the last page ending at the table). What a
+// page holds is the page record target's input; walking more pages here only
+// slows each run.
+constexpr int32_t kFirstPagesWalked = 8;
 
 }  // namespace
 
@@ -44,12 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(mark.title.size() <= zuvo::kMaxBookmarkTitle);
     }
 
-    int32_t walked =
-        std::min<int32_t>(static_cast<int32_t>(reader.pageTable().size()), kPagesWalked);
+    const int32_t count = reader.pageCount();
+    std::vector<int32_t> pages = {-1, 0, count, count + 1};
+    for (int32_t page = 1; page <= std::min(count - 1, kFirstPagesWalked); ++page) {
+        pages.push_back(page);
+    }
     // A damaged table points many pages at the same bytes: they are fetched,
     // walked and their setup read once.
     std::set<std::pair<int32_t, int32_t>> walkedRanges;
-    for (int32_t page = -1; page <= walked + 1; ++page) {
+    for (int32_t page : pages) {
         if (!walkedRanges.insert(reader.pageRange(page)).second) continue;
         const std::vector<uint8_t>& bytes = reader.fetchPage(page);
         require(bytes.size() <= static_cast<size_t>(file.size()));

@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zuvo::MemorySource file(std::vector<uint8_t>(data, data + size));
     zuvo::DocumentJsonOptions options;
     options.requireVersion = false;
-    options.decodeAllowance = 16 * 1024;
+    // Records worth four times the file (the allowance is added to that):
+    // enough for every record of the input to be printed, and a damaged page
+    // table soon reaches the limit's own path.
+    options.decodeAllowance = 0;
     options.pageListLimit = kPagesListed;
     std::ostringstream json;
     zuvo::fuzz::require(zuvo::writeDocumentJson(file, json, options) ==

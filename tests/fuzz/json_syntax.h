@@ -26,7 +26,7 @@ class JsonSyntax {
   private:
     static constexpr int kMaxDepth = 64;
 
-    explicit JsonSyntax(const std::string& text) : text_(text) {}
+    explicit JsonSyntax(std::string_view text) : text_(text) {}
 
     bool atEnd() const { return pos_ >= text_.size(); }
     char peek() const { return atEnd() ? '\0' : text_[pos_]; }
@@ -119,7 +119,7 @@ class JsonSyntax {
         while (!atEnd()) {
             unsigned char c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"') {
-                contents = std::string_view(text_).substr(start, pos_ - start);
+                contents = text_.substr(start, pos_ - start);
                 ++pos_;
                 return true;
             }
@@ -135,7 +135,7 @@ class JsonSyntax {
                         (h >= '0' && h <= '9') || (h >= 'a' && h <= 'f') || (h >= 'A' && h <= 'F');
                     if (atEnd() || !hex) return false;
                 }
-            } else if (std::string("\"\\/bfnrt").find(escape) == std::string::npos ||
+            } else if (std::string_view("\"\\/bfnrt").find(escape) == std::string_view::npos ||
                        escape == '\0') {
                 return false;
             }
@@ -154,7 +154,8 @@ class JsonSyntax {
         return true;
     }
 
-    const std::string& text_;
+    // A view, not the string: the checker reads every byte of large texts.
+    const std::string_view text_;
     size_t pos_ = 0;
     std::vector<std::string_view> names_;
 };
