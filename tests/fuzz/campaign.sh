@@ -7,7 +7,7 @@
 #   bash tests/fuzz/campaign.sh summary [--out DIR]
 #
 # run: one target at a time, at the lowest priority (nice 19) and in one process, so that the other
-# core stays free. Each target gets its share of runs from the table below times F (F = 1: about
+# core stays free (two runs with different --only may share DIR, one per core). Each target gets its share of runs from the table below times F (F = 1: about
 # 100 million runs in all). Its corpus grows in DIR/corpus/TARGET from the committed corpus and the
 # seeds; findings (crash-, leak-, timeout-, oom- files) go to DIR/findings/TARGET/ and libFuzzer's
 # output to DIR/logs/RUN/TARGET.log, RUN being the time the run started. A target that finds
@@ -108,7 +108,7 @@ run_target() {
     local seconds=$((SECONDS - start)) found
     found=$(find "$findings" -type f | wc -l)
     local per_cpu
-    per_cpu=$(awk -v n="$total" -v c="$cpu" 'BEGIN { printf "%d", c > 0 ? n / c : 0 }')
+    per_cpu=$(awk -v n="$total" -v c="$cpu" 'BEGIN { printf "%d", (c > 0 ? n / c : 0) }')
     printf '%-15s runs %10d  exec/s %6d (per CPU s %6d)  cov %5s  peak RSS %4s MB  findings %d  (%d s, %s s CPU)\n' \
         "$target" "$total" "$((total / (seconds > 0 ? seconds : 1)))" "$per_cpu" "$cov" "$rss" \
         "$found" "$seconds" "$cpu" | tee -a "$out/summary.txt"
@@ -140,7 +140,8 @@ merge_target() {
 case $command in
 run)
     mkdir -p "$out"
-    bin=$out/bin
+    # A copy of its own for each run, so that two runs over different targets can share DIR.
+    bin=$out/bin/$run_id
     rm -rf "$bin" && mkdir -p "$bin" && cp "$built"/*_fuzz "$bin"/ && cp -r "$built/seeds" "$bin"/ ||
         { echo "campaign.sh: no fuzz targets in $built (scripts/build.sh fuzz)" >&2; exit 1; }
     echo "campaign $run_id at scale $scale (logs/$run_id)" >>"$out/summary.txt"

@@ -115,7 +115,7 @@ TEST(EngineSoak, HundredDocumentsOfHundredPagesLeaveTheProcessAsTheFirstDid) {
     const std::string picture = folder.file("picture.bmp");
     std::printf("allowed from document 1 to document %d: %s\n", kDocuments,
                 describeAllowance(kAllowance).c_str());
-    std::printf("%s\n", describeResources("engine at the start", measureThisProcess()).c_str());
+    measureAndShow("engine at the start");
 
     Refusals refused;
     ProcessResources first, last;
@@ -123,12 +123,8 @@ TEST(EngineSoak, HundredDocumentsOfHundredPagesLeaveTheProcessAsTheFirstDid) {
     for (int number = 1; number <= kDocuments; ++number) {
         writeDocument(folder, number, picture, refused);
         if (number == 1 || number % kShowEvery == 0) {
-            last = measureThisProcess();
+            last = measureAndShow("engine after document " + std::to_string(number));
             if (number == 1) first = last;
-            std::printf(
-                "%s\n",
-                describeResources("engine after document " + std::to_string(number), last).c_str());
-            std::fflush(stdout);
         }
     }
     std::printf("%d documents of %d pages in %lu ms\n", kDocuments, kPagesEach,

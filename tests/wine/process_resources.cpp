@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -350,6 +351,13 @@ std::string describeResources(const std::string& when, const ProcessResources& r
                 (&figure == &kFigures[std::size(kFigures) - 1] ? "" : ",");
     }
     return text;
+}
+
+ProcessResources measureAndShow(const std::string& when) {
+    ProcessResources resources = measureThisProcess();
+    std::printf("%s\n", describeResources(when, resources).c_str());
+    std::fflush(stdout);
+    return resources;
 }
 
 std::string describeAllowance(const ResourceAllowance& allowance) {

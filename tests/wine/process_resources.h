@@ -49,6 +49,10 @@ bool parseResourceLines(const std::string& text, ProcessResources& out, std::str
 // what they were taken after.
 std::string describeResources(const std::string& when, const ProcessResources& resources);
 
+// Measures this process and prints the figures (as above) on a line of
+// standard output at once, so that a soak's progress shows while it runs.
+ProcessResources measureAndShow(const std::string& when);
+
 // How much each figure may differ between two measurements of a process that
 // holds nothing more: the allowance of a soak.
 struct ResourceAllowance {

@@ -4,9 +4,10 @@
 # The counting itself (process_resources.cpp) is checked against objects a
 # test makes and lets go.
 add_executable(zuvo_soak_tests
-    process_resources_test.cpp engine_soak_test.cpp engine_test_files.cpp)
+    process_resources_test.cpp engine_soak_test.cpp engine_test_files.cpp render_soak_test.cpp)
 target_link_libraries(zuvo_soak_tests PRIVATE
-    zuvo_process_resources zuvo32 zuvo_format zuvo_test_support gtest_main gdi32)
+    zuvo_process_resources zuvo32 zuvo_format zuvo_page_images zuvo_samples zuvo_test_support
+    gtest_main gdi32)
 # The label definitions are read from the source tree.
 target_compile_definitions(zuvo_soak_tests PRIVATE ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Beside zuvo32.dll, where the loader finds it.
@@ -17,6 +18,10 @@ add_test(NAME process_resources_tests
 # 100 documents of 100 pages through zuvo32.dll in one process.
 add_test(NAME engine_soak COMMAND zuvo_soak_tests --gtest_filter=EngineSoak.*)
 set_tests_properties(engine_soak PROPERTIES TIMEOUT 600)
+# Every hostile page at 96 and 300 dpi, five rounds, drawn as zuvorender draws
+# them, in one process.
+add_test(NAME render_soak COMMAND zuvo_soak_tests --gtest_filter=RenderSoak.*)
+set_tests_properties(render_soak PROPERTIES TIMEOUT 600)
 
 # zuvo.exe as its own process on 200 pages, five rounds of page steps, zooms,
 # sizes and four printed pages each, counted inside it by window_probe.dll
