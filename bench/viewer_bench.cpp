@@ -5,7 +5,9 @@
 //      nothing (one ends at once, one shows a plain window);
 //  (b) Next Page on dense invoice pages, sent as the menu command;
 //  (c) the viewer's memory with its window up, on a 100-page and a
-//      32,767-page document and on the big one with 10,000 bookmarks.
+//      32,767-page document and on the big one with 10,000 bookmarks;
+//  (d) the hostile pages: start-up on each of their documents, and Next Page
+//      through them all.
 //
 //   zuvo_viewer_bench ZUVO_EXE TRIVIAL_EXIT_EXE TRIVIAL_WINDOW_EXE [RUNS]
 //
@@ -47,6 +49,7 @@ constexpr int32_t kBigPages = zuvo::kMaxPageCount;
 constexpr int32_t kBookmarks = 10000;
 constexpr int32_t kDensePages = 30;
 constexpr int kDenseRounds = 2;
+constexpr int kHostileRounds = 3;
 constexpr int kIdleNextSteps = 20;
 // Generous: 32-bit code may run on an emulated CPU.
 constexpr DWORD kStartTimeoutMs = 180000;
@@ -356,24 +359,29 @@ void printMemory(const StartFigures& small, const StartFigures& big, const Start
         static_cast<double>(capacity) * sizeof(Bookmark) / 1024, kBookmarks, kBookmarks);
 }
 
-// N copies of the dense invoice page in one document.
-std::vector<uint8_t> denseInvoicePages(int32_t count) {
-    MemorySource source(denseInvoiceDocument());
-    DocumentReader reader(source, 0);
-    reader.readHeader();
-    reader.fetchPageTable();
-    const std::vector<uint8_t> page = reader.fetchPage(1);
-    PageRecordReader records(page);
-    std::vector<PageRecord> body;
-    PageRecord record;
-    while (records.next(record) == PageRecordReader::Step::Record) body.push_back(record);
-    const StoredPageSetup& setup = records.setup();
-
+// The pages of several documents, each page with its own setup, copied into
+// one document `copies` times over.
+std::vector<uint8_t> documentOfPages(const char* title, const std::vector<SampleFile>& documents,
+                                     int32_t copies) {
     DocumentWriter doc;
-    doc.header().setTitle("Dense invoices");
-    for (int32_t i = 0; i < count; ++i) {
-        doc.newPage(setup.paperSize, setup.orientation, setup.source);
-        for (const PageRecord& r : body) doc.add(r);
+    doc.header().setTitle(title);
+    for (int32_t copy = 0; copy < copies; ++copy) {
+        for (const SampleFile& document : documents) {
+            MemorySource source(document.bytes);
+            DocumentReader reader(source, 0);
+            reader.readHeader();
+            reader.fetchPageTable();
+            for (int32_t page = 1; page <= reader.pageCount(); ++page) {
+                PageRecordReader records(reader.fetchPage(page));
+                std::vector<PageRecord> body;
+                PageRecord record;
+                while (records.next(record) == PageRecordReader::Step::Record)
+                    body.push_back(record);
+                const StoredPageSetup& setup = records.setup();
+                doc.newPage(setup.paperSize, setup.orientation, setup.source);
+                for (const PageRecord& r : body) doc.add(r);
+            }
+        }
     }
     return doc.finish();
 }
@@ -408,15 +416,16 @@ void printMilliseconds(const char* what, const std::vector<double>& seconds) {
         what, s.median * 1e3, s.low * 1e3, s.high * 1e3, s.fastest * 1e3, s.slowest * 1e3, s.count);
 }
 
-void benchNextPage(const std::string& viewer, const TempFolder& folder) {
-    const std::string path = folder.file("dense.zuv");
-    std::vector<uint8_t> bytes = denseInvoicePages(kDensePages);
+// Next Page through every page of a document, `rounds` times (First Page in
+// between), in a maximised viewer window; `what` names the pages.
+void benchNextPage(const std::string& viewer, const TempFolder& folder, const std::string& name,
+                   const std::vector<uint8_t>& bytes, int32_t pages, int rounds, const char* what) {
+    const std::string path = folder.file(name);
     std::printf(
-        "\n(b) Next Page (WM_COMMAND %u sent to the main window; SendMessage returns once the"
-        " page\n    is drawn into the page bitmap and shown) on %d dense invoice pages"
-        " (%zu bytes):\n",
-        static_cast<unsigned>(kNextPageCommand), kDensePages, bytes.size());
-    if (!folder.write("dense.zuv", bytes)) {
+        "    Next Page (WM_COMMAND %u sent to the main window; SendMessage returns once the"
+        " page\n    is drawn into the page bitmap and shown) on %d %s (%zu bytes):\n",
+        static_cast<unsigned>(kNextPageCommand), pages, what, bytes.size());
+    if (!folder.write(name, bytes)) {
         std::printf("    cannot write %s\n", path.c_str());
         return;
     }
@@ -450,9 +459,9 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder) {
 
     std::vector<double> steps;
     bool failed = false;
-    for (int round = 0; round < kDenseRounds && !failed; ++round) {
+    for (int round = 0; round < rounds && !failed; ++round) {
         if (round > 0 && sendCommand(window, kFirstPageCommand) < 0) failed = true;
-        for (int32_t page = 2; page <= kDensePages && !failed; ++page) {
+        for (int32_t page = 2; page <= pages && !failed; ++page) {
             double seconds = sendCommand(window, kNextPageCommand);
             if (seconds < 0)
                 failed = true;
@@ -472,10 +481,38 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder) {
             idleSteps.push_back(seconds);
     }
     if (failed) std::printf("    a command did not return within %lu ms\n", kCommandTimeoutMs);
-    printMilliseconds("next page, dense page", steps);
+    printMilliseconds("next page", steps);
     printMilliseconds("next on the last page (no draw)", idleSteps);
     std::printf("    status bar after the steps: \"%s\"\n", status.c_str());
     if (!closeProgram(child, window, true)) std::printf("    had to terminate the viewer\n");
+}
+
+// Pages that ask too much of the renderer (pens a million pixels wide,
+// shapes at 1e30, 20,000 thick rectangles, fonts beyond any page, bitmaps that
+// claim more than they hold): each document's start-up to its first page,
+// and Next Page through all of them in one document.
+void benchHostilePages(const std::string& viewer, const TempFolder& folder, int runs) {
+    const std::vector<SampleFile> documents = hostileDocuments();
+    std::printf("\n(d) hostile pages, each document's start-up (%d runs, taking turns):\n", runs);
+    std::vector<StartSubject> subjects;
+    for (const SampleFile& document : documents) {
+        if (!folder.write(document.name, document.bytes)) {
+            std::printf("    cannot write %s\n", document.name.c_str());
+            return;
+        }
+        subjects.push_back(
+            {document.name.c_str(), viewer, folder.file(document.name), true, true, {}});
+    }
+    startRuns(subjects, runs);
+    for (const StartSubject& subject : subjects) printStart(subject.name, subject.figures);
+
+    const std::vector<uint8_t> all = documentOfPages("Hostile pages", documents, 1);
+    MemorySource source(all);
+    DocumentReader reader(source, 0);
+    reader.readHeader();
+    reader.fetchPageTable();
+    benchNextPage(viewer, folder, "hostile.zuv", all, reader.pageCount(), kHostileRounds,
+                  "hostile pages");
 }
 
 std::string fullPath(const std::string& path) {
@@ -524,9 +561,15 @@ int run(const std::string& viewer, const std::string& trivialExit, const std::st
     startRuns(subjects, runs);
     for (const StartSubject& subject : subjects) printStart(subject.name, subject.figures);
 
-    benchNextPage(viewer, folder);
+    std::printf("\n(b) Next Page on dense pages:\n");
+    const std::vector<SampleFile> dense = {{"dense.zuv", denseInvoiceDocument()}};
+    benchNextPage(viewer, folder, "dense.zuv",
+                  documentOfPages("Dense invoices", dense, kDensePages), kDensePages, kDenseRounds,
+                  "dense invoice pages");
+
     printMemory(subjects[kSmallDocument].figures, subjects[kBigDocument].figures,
                 subjects[kIndexedDocument].figures);
+    benchHostilePages(viewer, folder, runs);
     return 0;
 }
 

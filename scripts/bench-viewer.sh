@@ -3,7 +3,8 @@
 # starts it: the time to the main window and to the first page painted on a 32,767-page document
 # beside two programs of ours that do next to nothing (one ends at once, one shows a plain
 # window); Next Page on dense invoice pages; the viewer's memory on a 100-page and a 32,767-page
-# document (and with 10,000 bookmarks).
+# document (and with 10,000 bookmarks); and on the hostile pages the renderer limits (start-up on
+# each of their documents, Next Page through them all).
 #
 #   bash scripts/bench-viewer.sh [--tree BUILD_DIR] [RUNS]      (default build/win32, 5 runs)
 #
