@@ -29,7 +29,7 @@ src=$root/tests/fuzz
 plan=(
     "document        10 10000 document       stop"
     "page_records    10  8192 page_records   stop"
-    "render          10  8192 render         go-on"
+    "render          10  8192 render         stop "
     "engine_calls    12  8192 engine_calls   stop"
     "build_messages  10  4096 build_messages stop"
     "label_sheet     12  4096 label_sheet    stop"
