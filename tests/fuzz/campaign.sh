@@ -35,7 +35,7 @@ plan=(
     "label_sheet     12  4096 label_sheet    stop"
     "command_line    15   512 command_line   stop"
     "zoom_jump       15   512 zoom_jump      stop"
-    "document_json    6  2048 document       stop"
+    "document_json    6  1024 document       stop"
 )
 
 command=${1:-}
