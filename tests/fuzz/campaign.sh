@@ -23,7 +23,8 @@ root=$PWD
 built=$root/build/fuzz/tests/fuzz
 src=$root/tests/fuzz
 
-# target  runs (millions at F = 1)  longest input  input kind (seeds, corpus, dictionary)  on a
+# target  runs (millions at F = 1)  longest input (the JSON printer's paths are reached by small
+# files; the reader's target takes the large ones)  input kind (seeds, corpus, dictionary)  on a
 # finding: stop (and start again) or go on (-fork=1 -ignore_crashes: for a target whose findings
 # wait for a fix elsewhere, so that one known fault does not end every run)
 plan=(
