@@ -95,11 +95,17 @@ std::vector<uint8_t> encodeTextRecord(int textIndex, const std::string& text) {
 
 }  // namespace
 
+void encodeRecordInto(const PageRecord& record, std::vector<uint8_t>& out) {
+    RecordBuilder builder(out);
+    builder.i16(record.code);
+    std::visit(Encoder{builder}, record.fields);
+}
+
 std::vector<uint8_t> encodeRecord(const PageRecord& record) {
-    RecordBuilder out;
-    out.i16(record.code);
-    std::visit(Encoder{out}, record.fields);
-    return out.take();
+    std::vector<uint8_t> bytes;
+    bytes.reserve(64);
+    encodeRecordInto(record, bytes);
+    return bytes;
 }
 
 DocumentWriter::DocumentWriter() : body_(kHeaderSize, 0) {
@@ -113,17 +119,16 @@ void DocumentWriter::append(const std::vector<uint8_t>& bytes) {
 
 void DocumentWriter::newPage(int16_t paperSize, int16_t orientation, int16_t source) {
     pageStarts_.push_back(nextPosition());
-    RecordBuilder out;
+    RecordBuilder out(body_);
     out.i16(REC_NEWPAGE);
     out.i16(paperSize);
     out.i16(orientation);
     out.i16(source);
     out.zeros(4);
-    append(out.take());
 }
 
 void DocumentWriter::add(const PageRecord& record) {
-    append(encodeRecord(record));
+    encodeRecordInto(record, body_);
 }
 void DocumentWriter::addRaw(const std::vector<uint8_t>& bytes) {
     append(bytes);
@@ -181,26 +186,22 @@ std::vector<uint8_t> DocumentWriter::takeBytes() {
 
 std::vector<uint8_t> DocumentWriter::finish() {
     if (!pageStarts_.empty()) {
-        RecordBuilder end;
-        end.i16(REC_DOCEND);
-        append(end.take());
+        RecordBuilder(body_).i16(REC_DOCEND);
     }
 
     header_.setBookmarkTotal(static_cast<int32_t>(bookmarks_.size()));
     header_.setBookmarkTablePos(bookmarks_.empty() ? 0 : nextPosition());
     for (const auto& [page, title] : bookmarks_) {
-        RecordBuilder out;
+        RecordBuilder out(body_);
         out.i16(page);
         out.i16(countedLength(title));
         out.text(title);
-        append(out.take());
     }
 
     header_.setPageCount(pageCount());
     header_.setPageTablePos(nextPosition());
-    RecordBuilder table;
+    RecordBuilder table(body_);
     for (int32_t start : pageStarts_) table.i32(start);
-    append(table.take());
 
     if (mail_) {
         header_.setMailOptionsPos(nextPosition());

@@ -17,6 +17,8 @@ namespace zuvo {
 
 // The bytes of one record, code first.
 std::vector<uint8_t> encodeRecord(const PageRecord& record);
+// The same, appended to out.
+void encodeRecordInto(const PageRecord& record, std::vector<uint8_t>& out);
 
 class DocumentWriter {
   public:

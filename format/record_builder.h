@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zuvo {
@@ -19,15 +20,23 @@ class RecordBuilder {
     // Room for a record's fixed part and a short text from the start: grown
     // byte by byte, the buffer would be reallocated several times for every
     // record written.
-    RecordBuilder() { bytes_.reserve(64); }
+    RecordBuilder() : bytes_(&own_) { own_.reserve(64); }
+    // Appends to a buffer of the caller's (take() then gives nothing): the
+    // writer builds its records in place rather than copying each one in.
+    explicit RecordBuilder(std::vector<uint8_t>& target) : bytes_(&target) {}
+    RecordBuilder(RecordBuilder&& other) noexcept
+        : own_(std::move(other.own_)), bytes_(other.bytes_ == &other.own_ ? &own_ : other.bytes_) {}
+    RecordBuilder(const RecordBuilder&) = delete;
+    RecordBuilder& operator=(const RecordBuilder&) = delete;
+    RecordBuilder& operator=(RecordBuilder&&) = delete;
 
     void i16(int16_t v) {
         uint16_t u = static_cast<uint16_t>(v);
-        bytes_.push_back(static_cast<uint8_t>(u & 0xff));
-        bytes_.push_back(static_cast<uint8_t>(u >> 8));
+        bytes_->push_back(static_cast<uint8_t>(u & 0xff));
+        bytes_->push_back(static_cast<uint8_t>(u >> 8));
     }
     void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i) bytes_->push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
     }
     void i32(int32_t v) { u32(static_cast<uint32_t>(v)); }
     void f32(float v) {
@@ -37,18 +46,19 @@ class RecordBuilder {
     }
     // The bytes of a counted string, as many as countedLength allows.
     void text(const std::string& s) {
-        bytes_.insert(bytes_.end(), s.begin(), s.begin() + countedLength(s));
+        bytes_->insert(bytes_->end(), s.begin(), s.begin() + countedLength(s));
     }
     void raw(const std::vector<uint8_t>& data) {
-        bytes_.insert(bytes_.end(), data.begin(), data.end());
+        bytes_->insert(bytes_->end(), data.begin(), data.end());
     }
-    void zeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+    void zeros(size_t n) { bytes_->insert(bytes_->end(), n, 0); }
 
-    size_t size() const { return bytes_.size(); }
-    std::vector<uint8_t> take() { return std::move(bytes_); }
+    size_t size() const { return bytes_->size(); }
+    std::vector<uint8_t> take() { return std::move(own_); }
 
   private:
-    std::vector<uint8_t> bytes_;
+    std::vector<uint8_t> own_;
+    std::vector<uint8_t>* bytes_;
 };
 
 }  // namespace zuvo

@@ -1,5 +1,6 @@
 #include "tools/json_writer.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -8,48 +9,63 @@ namespace zuvo {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+constexpr size_t kFlushSize = 64 * 1024;
+// Most documents print in less.
+constexpr size_t kFirstReserve = 8 * 1024;
+
+// Bytes that stand for themselves inside a JSON string: printable ASCII but
+// the quote and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x7f; ++byte) plain[byte] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+void appendEscapedByte(std::string& out, unsigned char byte) {
+    switch (byte) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += "\\u00";
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0xf];
+    }
+}
+
+// Adds the bytes as the contents of a JSON string (without the quotes); runs
+// of plain bytes go in whole.
+void appendJsonEscaped(std::string& out, std::string_view bytes) {
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && kPlainBytes[static_cast<unsigned char>(bytes[end])]) ++end;
+        out.append(bytes.substr(start, end - start));
+        if (end == bytes.size()) break;
+        appendEscapedByte(out, static_cast<unsigned char>(bytes[end]));
+        start = end + 1;
+    }
+}
 
 }  // namespace
-
-std::string jsonEscaped(const std::string& bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        switch (byte) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte >= 0x7f) {
-                    out += "\\u00";
-                    out += kHexDigits[byte >> 4];
-                    out += kHexDigits[byte & 0xf];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
 
 std::string jsonFloat(float value) {
     if (std::isnan(value)) return "\"NaN\"";
@@ -61,9 +77,23 @@ std::string jsonFloat(float value) {
     return std::string(buffer, result.ptr);
 }
 
+JsonWriter::JsonWriter(std::ostream& out) : out_(out) {
+    pending_.reserve(kFirstReserve);
+}
+
+void JsonWriter::flushIfLarge() {
+    if (pending_.size() >= kFlushSize) flush();
+}
+
+void JsonWriter::flush() {
+    if (pending_.empty()) return;
+    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
 void JsonWriter::newLine(size_t depth) {
-    out_ << '\n';
-    for (size_t i = 0; i < depth; ++i) out_ << "  ";
+    pending_ += '\n';
+    pending_.append(2 * depth, ' ');
 }
 
 void JsonWriter::separate() {
@@ -73,18 +103,18 @@ void JsonWriter::separate() {
     }
     if (levels_.empty()) return;
     Level& level = levels_.back();
-    if (!level.empty) out_ << ',';
+    if (!level.empty) pending_ += ',';
     if (level.layout == Layout::Block) {
         newLine(levels_.size());
     } else if (!level.empty) {
-        out_ << ' ';
+        pending_ += ' ';
     }
     level.empty = false;
 }
 
 void JsonWriter::open(char bracket, Layout layout) {
     separate();
-    out_ << bracket;
+    pending_ += bracket;
     // Inside an inline container everything stays on the line.
     if (!levels_.empty() && levels_.back().layout == Layout::Inline) layout = Layout::Inline;
     levels_.push_back({layout, true});
@@ -95,39 +125,51 @@ void JsonWriter::close(char bracket) {
     Level level = levels_.back();
     levels_.pop_back();
     if (level.layout == Layout::Block && !level.empty) newLine(levels_.size());
-    out_ << bracket;
-    if (levels_.empty()) out_ << '\n';
+    pending_ += bracket;
+    if (levels_.empty()) {
+        pending_ += '\n';
+        flush();
+    } else {
+        flushIfLarge();
+    }
 }
 
 void JsonWriter::key(const char* name) {
     separate();
-    out_ << '"' << name << "\": ";
+    pending_ += '"';
+    pending_ += name;
+    pending_ += "\": ";
     afterKey_ = true;
 }
 
 void JsonWriter::integer(int64_t value) {
     separate();
-    out_ << value;
+    char digits[24];
+    std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+    pending_.append(digits, result.ptr);
 }
 
 void JsonWriter::real(float value) {
     separate();
-    out_ << jsonFloat(value);
+    pending_ += jsonFloat(value);
 }
 
 void JsonWriter::boolean(bool value) {
     separate();
-    out_ << (value ? "true" : "false");
+    pending_ += value ? "true" : "false";
 }
 
-void JsonWriter::text(const std::string& bytes) {
+void JsonWriter::text(std::string_view bytes) {
     separate();
-    out_ << '"' << jsonEscaped(bytes) << '"';
+    pending_ += '"';
+    appendJsonEscaped(pending_, bytes);
+    pending_ += '"';
+    flushIfLarge();
 }
 
 void JsonWriter::null() {
     separate();
-    out_ << "null";
+    pending_ += "null";
 }
 
 }  // namespace zuvo

@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuvo {
-
-// The bytes as the contents of a JSON string (without the quotes).
-std::string jsonEscaped(const std::string& bytes);
 
 // The shortest decimal text that reads back as the same float; NaN and the
 // infinities, which JSON numbers cannot express, become the strings "NaN",
@@ -25,7 +23,10 @@ class JsonWriter {
     // keeps itself and everything inside it on one line.
     enum class Layout { Block, Inline };
 
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    explicit JsonWriter(std::ostream& out);
+    ~JsonWriter() { flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void beginObject(Layout layout = Layout::Block) { open('{', layout); }
     void endObject() { close('}'); }
@@ -38,7 +39,7 @@ class JsonWriter {
     void integer(int64_t value);
     void real(float value);
     void boolean(bool value);
-    void text(const std::string& bytes);
+    void text(std::string_view bytes);
     void null();
 
     void integer(const char* name, int64_t value) {
@@ -53,7 +54,7 @@ class JsonWriter {
         key(name);
         boolean(value);
     }
-    void text(const char* name, const std::string& bytes) {
+    void text(const char* name, std::string_view bytes) {
         key(name);
         text(bytes);
     }
@@ -73,8 +74,13 @@ class JsonWriter {
     // Writes the separator and line break that go before a value or a key.
     void separate();
     void newLine(size_t depth);
+    // The text goes to the stream in pieces: a stream call for every
+    // character of a large document costs more than the printing itself.
+    void flushIfLarge();
+    void flush();
 
     std::ostream& out_;
+    std::string pending_;
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };

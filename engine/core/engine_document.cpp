@@ -103,7 +103,7 @@ int16_t EngineDocument::wrapText(float x1, float y1, float x2, float y2, float l
     const FontRecord font = *font_;
     WrappedText wrapped =
         ::zuvo::wrapText(text, inches(x2) - inches(x1), inches(y2) - inches(y1), inches(leading),
-                         [&](const std::string& part) { return measure(font, part); });
+                         [&](std::string_view part) { return measure(font, part); });
     for (size_t i = 0; i < wrapped.lines.size(); ++i)
         addText(inches(x1), inches(y1) + static_cast<float>(i) * inches(leading), ZUVO_LEFT,
                 wrapped.lines[i]);

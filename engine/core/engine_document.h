@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/label_sheet.h"
@@ -26,7 +27,7 @@ struct DocumentStart {
 };
 
 // Width in inches of a text set in a font.
-using FontMeasure = std::function<double(const FontRecord& font, const std::string& text)>;
+using FontMeasure = std::function<double(const FontRecord& font, std::string_view text)>;
 
 class EngineDocument {
   public:

@@ -28,7 +28,7 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Walks the text line by line; `visit` returns false to stop early.
+// Walks the text line by line.
 template <typename Visit>
 void forEachLine(const std::string& text, Visit visit) {
     std::string_view rest(text);
@@ -38,7 +38,7 @@ void forEachLine(const std::string& text, Visit visit) {
         size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!visit(trimmed(line))) return;
+        visit(trimmed(line));
     }
 }
 
@@ -54,35 +54,39 @@ std::optional<std::string_view> sectionName(std::string_view line) {
 
 }  // namespace
 
-bool hasIniSection(const std::string& text, const std::string& section) {
-    bool found = false;
+IniSection::IniSection(const std::string& text, const std::string& section) {
+    const std::string_view wanted = trimmed(section);
+    bool inSection = false;
     forEachLine(text, [&](std::string_view line) {
-        std::optional<std::string_view> name = sectionName(line);
-        found = name && sameName(*name, trimmed(section));
-        return !found;
+        if (line.empty() || isComment(line)) return;
+        if (std::optional<std::string_view> name = sectionName(line)) {
+            inSection = sameName(*name, wanted);
+            found_ = found_ || inSection;
+            return;
+        }
+        size_t equals = line.find('=');
+        if (inSection && equals != std::string_view::npos) {
+            entries_.emplace_back(trimmed(line.substr(0, equals)),
+                                  trimmed(line.substr(equals + 1)));
+        }
     });
-    return found;
+}
+
+std::optional<std::string> IniSection::value(const std::string& key) const {
+    const std::string_view wanted = trimmed(key);
+    for (const auto& [name, value] : entries_) {
+        if (sameName(name, wanted)) return std::string(value);
+    }
+    return std::nullopt;
+}
+
+bool hasIniSection(const std::string& text, const std::string& section) {
+    return IniSection(text, section).found();
 }
 
 std::optional<std::string> iniValue(const std::string& text, const std::string& section,
                                     const std::string& key) {
-    const std::string_view wantedSection = trimmed(section);
-    const std::string_view wantedKey = trimmed(key);
-    bool inSection = false;
-    std::optional<std::string> value;
-    forEachLine(text, [&](std::string_view line) {
-        if (line.empty() || isComment(line)) return true;
-        if (std::optional<std::string_view> name = sectionName(line)) {
-            inSection = sameName(*name, wantedSection);
-            return true;
-        }
-        size_t equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos) return true;
-        if (!sameName(trimmed(line.substr(0, equals)), wantedKey)) return true;
-        value = std::string(trimmed(line.substr(equals + 1)));
-        return false;
-    });
-    return value;
+    return IniSection(text, section).value(key);
 }
 
 }  // namespace zuvo

@@ -6,8 +6,28 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zuvo {
+
+// The "key=value" lines under every "[section]" line of one name, read in one
+// pass over the text, for a reader that asks for many keys. It holds views
+// into the text, which must outlive it.
+class IniSection {
+  public:
+    IniSection(const std::string& text, const std::string& section);
+
+    // True when the text has a line naming the section.
+    bool found() const { return found_; }
+    // The value of the first line of that key, in text order.
+    std::optional<std::string> value(const std::string& key) const;
+
+  private:
+    bool found_ = false;
+    std::vector<std::pair<std::string_view, std::string_view>> entries_;
+};
 
 bool hasIniSection(const std::string& text, const std::string& section);
 

@@ -76,24 +76,24 @@ std::optional<int> parseCount(const std::string& text, int limit) {
 
 class SheetKeys {
   public:
-    SheetKeys(const std::string& text, const std::string& section)
-        : text_(text), section_(section) {}
+    SheetKeys(const std::string& text, const std::string& section) : section_(text, section) {}
+
+    bool found() const { return section_.found(); }
 
     std::optional<float> length(const char* key) const {
-        std::optional<std::string> value = iniValue(text_, section_, key);
+        std::optional<std::string> value = section_.value(key);
         if (!value) return std::nullopt;
         return parseDecimal(*value);
     }
 
     std::optional<int> count(const char* key, int limit) const {
-        std::optional<std::string> value = iniValue(text_, section_, key);
+        std::optional<std::string> value = section_.value(key);
         if (!value) return std::nullopt;
         return parseCount(*value, limit);
     }
 
   private:
-    const std::string& text_;
-    const std::string& section_;
+    const IniSection section_;
 };
 
 bool positive(std::optional<float> value) {
@@ -114,8 +114,8 @@ bool runFits(float margin, int count, float pitch, float size, float page) {
 }  // namespace
 
 int16_t readLabelSheet(const std::string& iniText, const std::string& section, LabelSheet& out) {
-    if (!hasIniSection(iniText, section)) return ZV_LABELS_SECTION_MISSING;
     const SheetKeys keys(iniText, section);
+    if (!keys.found()) return ZV_LABELS_SECTION_MISSING;
 
     std::optional<float> pageWidth = keys.length("PageWidth");
     std::optional<float> pageHeight = keys.length("PageHeight");

@@ -1,6 +1,8 @@
 #include "engine/core/text_wrap.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 namespace zuvo {
 
@@ -16,12 +18,11 @@ bool isBreak(char c) {
 
 class Wrapper {
   public:
-    Wrapper(const std::string& text, double boxWidth, const MeasureText& measure)
+    Wrapper(std::string_view text, double boxWidth, const MeasureText& measure)
         : text_(text), boxWidth_(boxWidth), measure_(measure) {}
 
     size_t skipSpaces(size_t p) const {
-        while (p < text_.size() && text_[p] == ' ') ++p;
-        return p;
+        return std::min(text_.find_first_not_of(' ', p), text_.size());
     }
 
     // Past one line break at p: CR LF counts as one.
@@ -31,8 +32,7 @@ class Wrapper {
     }
 
     size_t wordEnd(size_t p) const {
-        while (p < text_.size() && text_[p] != ' ' && !isBreak(text_[p])) ++p;
-        return p;
+        return std::min(text_.find_first_of(" \r\n", p), text_.size());
     }
 
     bool fits(size_t start, size_t end) const {
@@ -66,7 +66,7 @@ class Wrapper {
     }
 
   private:
-    const std::string& text_;
+    const std::string_view text_;
     const double boxWidth_;
     const MeasureText& measure_;
 };

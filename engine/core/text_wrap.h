@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zuvo {
 
-// Width of a text in inches with the current font.
-using MeasureText = std::function<double(const std::string&)>;
+// Width of a text in inches with the current font. Wrapping measures many
+// parts of one text: a view spares a copy of each.
+using MeasureText = std::function<double(std::string_view)>;
 
 struct WrappedText {
     std::vector<std::string> lines;

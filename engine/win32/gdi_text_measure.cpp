@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "render/page_font.h"
 #include "render/win32/gdi_fonts.h"
@@ -21,7 +22,7 @@ class GdiMeasure {
   public:
     GdiMeasure() : dc_(CreateCompatibleDC(nullptr)) {}
 
-    double width(const FontRecord& font, const std::string& text) {
+    double width(const FontRecord& font, std::string_view text) {
         if (!dc_ || text.empty()) return 0;
         if (!font_ || !sameFont(font)) {
             selected_.reset();
@@ -56,7 +57,7 @@ class GdiMeasure {
 
 FontMeasure gdiFontMeasure() {
     auto measure = std::make_shared<GdiMeasure>();
-    return [measure](const FontRecord& font, const std::string& text) {
+    return [measure](const FontRecord& font, std::string_view text) {
         return measure->width(font, text);
     };
 }

@@ -5,6 +5,7 @@
 #   bash tests/fuzz/campaign.sh run [--scale F] [--only "TARGET ..."] [--out DIR]
 #   bash tests/fuzz/campaign.sh merge [--only "TARGET ..."] [--out DIR]
 #   bash tests/fuzz/campaign.sh summary [--out DIR]
+#   bash tests/fuzz/campaign.sh speed [--seconds S] [--only "TARGET ..."]
 #
 # run: one target at a time, at the lowest priority (nice 19) and in one process, so that the other
 # core stays free (two runs with different --only may share DIR, one per core). Each target gets its share of runs from the table below times F (F = 1: about
@@ -17,6 +18,10 @@
 #
 # merge: the smallest set of files that covers what the seeds, the committed corpus and the
 # campaign's corpus cover, less what the seeds cover already, becomes tests/fuzz/corpus/TARGET.
+#
+# speed: each target alone for S seconds (default 30) at normal priority, from a copy of the
+# committed corpus and the seeds, with the campaign's settings; prints executions per second of
+# the CPU time it had, coverage and peak RSS. Run it on an otherwise quiet machine.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.." || exit 1
 root=$PWD
@@ -24,7 +29,7 @@ built=$root/build/fuzz/tests/fuzz
 src=$root/tests/fuzz
 
 # target  runs (millions at F = 1)  longest input (the JSON printer's paths are reached by small
-# files; the reader's target takes the large ones)  input kind (seeds, corpus, dictionary)  on a
+# files, as many edges at 512 bytes as at 1 KiB; the reader's target takes the large ones)  input kind (seeds, corpus, dictionary)  on a
 # finding: stop (and start again) or go on (-fork=1 -ignore_crashes: for a target whose findings
 # wait for a fix elsewhere, so that one known fault does not end every run)
 plan=(
@@ -36,17 +41,18 @@ plan=(
     "label_sheet     12  4096 label_sheet    stop"
     "command_line    15   512 command_line   stop"
     "zoom_jump       15   512 zoom_jump      stop"
-    "document_json    6  1024 document       stop"
+    "document_json    6   512 document       stop"
 )
 
 command=${1:-}
 shift || true
-scale=1 only="" out=$root/build/fuzz-campaign run_id=$(date -u +%Y%m%dT%H%M%SZ)
+scale=1 only="" out=$root/build/fuzz-campaign run_id=$(date -u +%Y%m%dT%H%M%SZ) seconds=30
 while (($# > 0)); do
     case $1 in
     --scale) scale=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --seconds) seconds=$2; shift 2 ;;
     *) echo "campaign.sh: unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -65,6 +71,9 @@ input_dirs() {
     done | sort -u
 }
 
+# The dictionary option of an input kind, if it has one.
+dict_of() { [[ -f $src/dictionaries/$1.dict ]] && printf '%s\n' "-dict=$src/dictionaries/$1.dict"; }
+
 # The last value of a "stat::NAME:" line in a log segment.
 stat_of() { grep -o "stat::$1: *[0-9]*" | tail -n 1 | grep -o '[0-9]*$'; }
 
@@ -76,7 +85,7 @@ run_target() {
     mkdir -p "$corpus" "$findings" "$out/logs/$run_id"
     local dict=() inputs mode=()
     [[ $on_finding == go-on ]] && mode=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
-    [[ -f $src/dictionaries/$kind.dict ]] && dict=(-dict="$src/dictionaries/$kind.dict")
+    mapfile -t dict < <(dict_of "$kind")
     mapfile -t inputs < <(input_dirs "$target" "$kind")
     local remaining total=0 rss=0 cov=0 cpu=0 segments=0 start=$SECONDS segment
     remaining=$(awk -v m="$millions" -v f="$scale" 'BEGIN { printf "%d", m * f * 1000000 }')
@@ -113,6 +122,29 @@ run_target() {
     printf '%-15s runs %10d  exec/s %6d (per CPU s %6d)  cov %5s  peak RSS %4s MB  findings %d  (%d s, %s s CPU)\n' \
         "$target" "$total" "$((total / (seconds > 0 ? seconds : 1)))" "$per_cpu" "$cov" "$rss" \
         "$found" "$seconds" "$cpu" | tee -a "$out/summary.txt"
+}
+
+speed_target() {
+    local target=$1 max_len=$2 kind=$3 fuzzer=$bin/${1}_fuzz
+    [[ -x $fuzzer ]] || { echo "campaign.sh: $fuzzer is missing (scripts/build.sh fuzz)" >&2; return 1; }
+    local work dict=() inputs=() dir
+    work=$(mktemp -d)
+    # Its own copy of the committed corpus: what it adds in these seconds is thrown away.
+    [[ -d $src/corpus/$target ]] && cp -r "$src/corpus/$target"/. "$work"/
+    mapfile -t dict < <(dict_of "$kind")
+    for dir in "$src/corpus/$kind" "$bin/seeds/$kind"; do
+        [[ -d $dir && $dir != "$src/corpus/$target" ]] && inputs+=("$dir")
+    done
+    /usr/bin/time -f '%U %S %M' -o "$work.time" "$fuzzer" -max_total_time="$seconds" \
+        -max_len="$max_len" -timeout=10 -rss_limit_mb=512 -print_final_stats=1 \
+        -artifact_prefix="$work/" "${dict[@]}" "$work" "${inputs[@]}" >"$work.log" 2>&1
+    local executed cov
+    executed=$(stat_of number_of_executed_units <"$work.log")
+    cov=$(grep -o 'cov: [0-9]*' "$work.log" | tail -n 1 | grep -o '[0-9]*$')
+    awk -v t="$target" -v n="${executed:-0}" -v cov="${cov:-?}" 'NF == 3 {
+        printf "%-15s runs %8d  per CPU s %6d  cov %5s  peak RSS %4d MB  (%.1f s CPU)\n",
+            t, n, n / ($1 + $2), cov, $3 / 1024, $1 + $2 }' "$work.time"
+    rm -rf "$work" "$work.time" "$work.log"
 }
 
 merge_target() {
@@ -161,8 +193,15 @@ merge)
 summary)
     cat "$out/summary.txt"
     ;;
+speed)
+    echo "each target alone for $seconds s on $(nproc) CPUs ($(date -u +%FT%TZ))"
+    for entry in "${plan[@]}"; do
+        read -r target _ max_len kind _ <<<"$entry"
+        selected "$target" && speed_target "$target" "$max_len" "$kind"
+    done
+    ;;
 *)
-    sed -n '2,20p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+    awk 'NR > 1 && !/^#/ { exit } NR > 1' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ class Script {
 };
 
 // Width in inches of a text: half an em for each character.
-double measure(const zuvo::FontRecord& font, const std::string& text) {
+double measure(const zuvo::FontRecord& font, std::string_view text) {
     return static_cast<double>(text.size()) * font.size * 0.5 / 72;
 }
 

@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     settings.screenResolutionY = inRange(in.u16(), 2400);
 
     zuvo::RecordingDevice& device = run.device;
+    device.keepCalls = false;
     device.acceptsReset = (flags & kResetRefused) == 0;
     device.acceptsPageStart = (flags & kStartRefused) == 0;
     device.stretchFails = (flags & kStretchFails) != 0;
@@ -99,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (started != zuvo::PageStart::Started) {
         for (zuvo::DeviceOp op : {zuvo::DeviceOp::TextOut, zuvo::DeviceOp::LineTo,
                                   zuvo::DeviceOp::Rectangle, zuvo::DeviceOp::StretchBitmap})
-            require(device.callsOf(op).empty());
+            require(device.callCount(op) == 0);
     }
     require(files.written.empty());
     return 0;

@@ -15,7 +15,7 @@
 namespace zuvo {
 namespace {
 
-const FontMeasure kTenthPerCharacter = [](const FontRecord&, const std::string& text) {
+const FontMeasure kTenthPerCharacter = [](const FontRecord&, std::string_view text) {
     return 0.1 * static_cast<double>(text.size());
 };
 

@@ -61,6 +61,27 @@ TEST(RenderPage, EndsWithTheDevicesOwnObjectsAndNothingLeftAlive) {
     for (size_t i = end + 3; i < calls.size(); ++i) EXPECT_EQ(calls[i].op, DeviceOp::Delete);
 }
 
+// The fuzz target's device only counts its calls: it must see the same page,
+// and still notice a misuse.
+TEST(RenderPage, ADeviceThatOnlyCountsCallsSeesTheSamePage) {
+    const std::vector<uint8_t> page = pageBytes({fontOf("Arial", 12),
+                                                 {REC_LINE, LineRecord{0, 0, 1, 1, 1, 0}},
+                                                 {REC_TEXT, TextRecord{1, 1, 0, "text"}}});
+    RenderRun kept, counted;
+    counted.device.keepCalls = false;
+    kept.draw(page);
+    counted.draw(page);
+    EXPECT_TRUE(counted.device.calls().empty());
+    for (size_t op = 0; op < kDeviceOpCount; ++op) {
+        const DeviceOp kind = static_cast<DeviceOp>(op);
+        EXPECT_EQ(counted.device.callCount(kind), kept.device.callsOf(kind).size()) << op;
+    }
+    EXPECT_GT(counted.device.callCount(DeviceOp::TextOut), 0);
+    EXPECT_TRUE(counted.device.restored());
+    counted.device.deleteObject(counted.device.ownObject(ObjectKind::Pen));
+    EXPECT_FALSE(counted.device.faults().empty());
+}
+
 TEST(RenderPage, NothingCarriesOverToTheNextCall) {
     RenderRun run;
     run.draw(pageBytes({fontOf("Times New Roman", 20, ZUVO_FONTBOLD, 0x0000FF),

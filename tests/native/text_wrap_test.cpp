@@ -14,7 +14,7 @@ constexpr double kCharWidth = 0.1;  // every character is a tenth of an inch
 constexpr double kLeading = 0.25;
 constexpr double kTallBox = 100;
 
-double fixedWidth(const std::string& text) {
+double fixedWidth(std::string_view text) {
     return kCharWidth * static_cast<double>(text.size());
 }
 
@@ -140,7 +140,7 @@ TEST(TextWrap, BoxWithoutRoomPlacesNothing) {
 }
 
 // 'W' is three times as wide as any other character.
-double wideW(const std::string& text) {
+double wideW(std::string_view text) {
     double width = 0;
     for (char c : text) width += c == 'W' ? 0.3 : 0.1;
     return width;
@@ -234,7 +234,7 @@ TEST(TextWrap, MeasuresAboutALinePerWordNotTheWholeText) {
     };
     for (const Case& c : cases) {
         size_t measured = 0;
-        MeasureText counting = [&measured](const std::string& text) {
+        MeasureText counting = [&measured](std::string_view text) {
             measured += text.size();
             return fixedWidth(text);
         };

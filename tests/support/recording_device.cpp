@@ -1,6 +1,7 @@
 #include "tests/support/recording_device.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace zuvo {
 
@@ -10,8 +11,8 @@ RecordingDevice::RecordingDevice() {
         own.kind = kind;
         own.own = true;
         DeviceObject id = add(own);
-        own_[kind] = id;
-        selected_[kind] = id;
+        own_[static_cast<size_t>(kind)] = id;
+        selected_[static_cast<size_t>(kind)] = id;
     }
 }
 
@@ -24,25 +25,26 @@ std::vector<DeviceCall> RecordingDevice::callsOf(DeviceOp op) const {
 }
 
 const RecordedObject& RecordingDevice::object(DeviceObject id) const {
-    auto it = objects_.find(id);
-    if (it == objects_.end()) throw std::out_of_range("no such device object");
-    return it->second;
+    if (id == 0 || id > objects_.size()) throw std::out_of_range("no such device object");
+    return objects_[id - 1];
+}
+
+RecordedObject* RecordingDevice::find(DeviceObject id) {
+    return id == 0 || id > objects_.size() ? nullptr : &objects_[id - 1];
 }
 
 DeviceObject RecordingDevice::selected(ObjectKind kind) const {
-    auto it = selected_.find(kind);
-    return it == selected_.end() ? 0 : it->second;
+    return selected_[static_cast<size_t>(kind)];
 }
 
 DeviceObject RecordingDevice::ownObject(ObjectKind kind) const {
-    auto it = own_.find(kind);
-    return it == own_.end() ? 0 : it->second;
+    return own_[static_cast<size_t>(kind)];
 }
 
 int RecordingDevice::liveCreatedObjects() const {
     int live = 0;
-    for (const auto& entry : objects_) {
-        if (!entry.second.own && entry.second.deletions == 0) ++live;
+    for (const RecordedObject& object : objects_) {
+        if (!object.own && object.deletions == 0) ++live;
     }
     return live;
 }
@@ -51,19 +53,20 @@ bool RecordingDevice::restored() const {
     for (ObjectKind kind : {ObjectKind::Font, ObjectKind::Pen, ObjectKind::Brush}) {
         if (selected(kind) != ownObject(kind)) return false;
     }
-    for (const auto& entry : objects_) {
-        if (!entry.second.own && entry.second.deletions != 1) return false;
+    for (const RecordedObject& object : objects_) {
+        if (!object.own && object.deletions != 1) return false;
     }
     return true;
 }
 
 DeviceObject RecordingDevice::add(RecordedObject object) {
-    DeviceObject id = nextId_++;
-    objects_[id] = object;
-    return id;
+    objects_.push_back(std::move(object));
+    return objects_.size();
 }
 
 DeviceCall& RecordingDevice::record(DeviceOp op) {
+    ++counts_[static_cast<size_t>(op)];
+    if (!keepCalls) return unkept_;
     DeviceCall call;
     call.op = op;
     call.font = selected(ObjectKind::Font);
@@ -109,25 +112,26 @@ DeviceObject RecordingDevice::createSolidBrush(uint32_t colour) {
 
 DeviceObject RecordingDevice::select(DeviceObject id) {
     record(DeviceOp::Select).object = id;
-    auto it = objects_.find(id);
-    if (it == objects_.end() || it->second.deletions > 0) {
+    const RecordedObject* selecting = find(id);
+    if (!selecting || selecting->deletions > 0) {
         fault("select of a missing or deleted object", id);
         return 0;
     }
-    if (it->second.kind == ObjectKind::Bitmap) {
+    if (selecting->kind == ObjectKind::Bitmap) {
         fault("select of a bitmap", id);
         return 0;
     }
-    DeviceObject replaced = selected_[it->second.kind];
-    selected_[it->second.kind] = id;
+    DeviceObject& slot = selected_[static_cast<size_t>(selecting->kind)];
+    DeviceObject replaced = slot;
+    slot = id;
     return replaced;
 }
 
 void RecordingDevice::deleteObject(DeviceObject id) {
     record(DeviceOp::Delete).object = id;
-    auto it = objects_.find(id);
-    if (it == objects_.end()) return fault("delete of an unknown object", id);
-    RecordedObject& target = it->second;
+    RecordedObject* found = find(id);
+    if (!found) return fault("delete of an unknown object", id);
+    RecordedObject& target = *found;
     if (target.own) return fault("delete of the device's own object", id);
     if (target.deletions > 0) fault("second delete", id);
     if (target.kind != ObjectKind::Bitmap && selected(target.kind) == id)
@@ -222,8 +226,8 @@ bool RecordingDevice::stretchBitmap(DeviceObject bitmap, int32_t left, int32_t t
     call.x2 = width;
     call.y2 = height;
     call.printerPath = printerPath;
-    auto it = objects_.find(bitmap);
-    if (it == objects_.end() || it->second.kind != ObjectKind::Bitmap || it->second.deletions > 0)
+    const RecordedObject* stretched = find(bitmap);
+    if (!stretched || stretched->kind != ObjectKind::Bitmap || stretched->deletions > 0)
         fault("stretch of a missing bitmap", bitmap);
     return !stretchFails;
 }

@@ -5,6 +5,8 @@
 // selected) as a fault.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,7 +37,10 @@ enum class DeviceOp {
     StartPage,
 };
 
+constexpr size_t kDeviceOpCount = static_cast<size_t>(DeviceOp::StartPage) + 1;
+
 enum class ObjectKind { Font, Pen, Brush, Bitmap };
+constexpr size_t kObjectKindCount = 4;
 
 struct DeviceCall {
     DeviceOp op;
@@ -84,9 +89,18 @@ class RecordingDevice : public DrawingDevice {
     bool acceptsReset = true;
     bool acceptsPageStart = true;
 
+    // Off: calls are counted but not kept (calls() stays empty), for a run
+    // that draws millions of pages and looks only at the counts.
+    bool keepCalls = true;
+
     const std::vector<DeviceCall>& calls() const { return calls_; }
     std::vector<DeviceCall> callsOf(DeviceOp op) const;
-    void clearCalls() { calls_.clear(); }
+    // Calls of one kind made so far, kept or not.
+    int callCount(DeviceOp op) const { return counts_[static_cast<size_t>(op)]; }
+    void clearCalls() {
+        calls_.clear();
+        counts_ = {};
+    }
 
     const RecordedObject& object(DeviceObject id) const;
     DeviceObject selected(ObjectKind kind) const;
@@ -124,15 +138,20 @@ class RecordingDevice : public DrawingDevice {
 
   private:
     DeviceObject add(RecordedObject object);
+    // The object of an id handed out, or null.
+    RecordedObject* find(DeviceObject id);
     DeviceCall& record(DeviceOp op);
     void fault(const std::string& what, DeviceObject id);
 
-    std::map<DeviceObject, RecordedObject> objects_;
-    std::map<ObjectKind, DeviceObject> selected_;
-    std::map<ObjectKind, DeviceObject> own_;
+    // Ids are handed out from 1 in order: object id is objects_[id - 1].
+    std::vector<RecordedObject> objects_;
+    std::array<DeviceObject, kObjectKindCount> selected_{};
+    std::array<DeviceObject, kObjectKindCount> own_{};
     std::vector<DeviceCall> calls_;
+    std::array<int, kDeviceOpCount> counts_{};
+    // Takes the details of a call that is not kept.
+    DeviceCall unkept_;
     std::vector<std::string> faults_;
-    DeviceObject nextId_ = 1;
     uint32_t textColour_ = 0;
     TextAlign textAlign_ = TextAlign::LeftTop;
 };
