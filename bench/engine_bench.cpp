@@ -1,4 +1,4 @@
-// zuvo_engine_bench: figures of the document engine zuvo32.dll called in
+// zuvo_engine_bench: figures of the document engine (zuvo32.dll or zuvo64.dll) called in
 // process through its import library, the way an application calls it;
 // printed, not checked.
 //
@@ -283,7 +283,7 @@ Call procedure(HMODULE module, const char* name) {
     return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-// The first zvStartDoc of the process, zuvo32.dll loaded with the program
+// The first zvStartDoc of the process, the engine DLL loaded with the program
 // before main, and a second one for comparison. Milliseconds of the first, or
 // -1 when it was refused.
 double timeFirstStarts(const std::string& workDir) {
@@ -297,10 +297,10 @@ double timeFirstStarts(const std::string& workDir) {
             std::printf("%s zvStartDoc: refused with %d\n", which, static_cast<int>(handle));
             continue;
         }
-        std::printf(
-            "%s zvStartDoc of the process: %.2f ms (zuvo32.dll loaded with the program "
-            "before main: loading not counted)\n",
-            which, seconds * 1000);
+        std::printf("%s zvStartDoc of the process: %.2f ms (" ZUVO_ENGINE_DLL
+                    " loaded with the program "
+                    "before main: loading not counted)\n",
+                    which, seconds * 1000);
         if (firstMs < 0 && std::string(which) == "first") firstMs = seconds * 1000;
         zvEndDoc(handle, ZV_END_CLOSE);
         DeleteFileA(path.c_str());
@@ -308,22 +308,22 @@ double timeFirstStarts(const std::string& workDir) {
     return firstMs;
 }
 
-// A copy of zuvo32.dll under another name loads as a module of its own, with
+// A copy of the engine DLL under another name loads as a module of its own, with
 // none of the engine's state set up yet: LoadLibrary and its first zvStartDoc
 // timed together. The system DLLs it needs are loaded already. Milliseconds
 // of both, or -1 when it did not work.
 double timeFreshLoad(const std::string& workDir) {
     double totalMs = -1;
     char loaded[MAX_PATH * 2];
-    HMODULE engine = GetModuleHandleA("zuvo32.dll");
+    HMODULE engine = GetModuleHandleA(ZUVO_ENGINE_DLL);
     DWORD length = engine ? GetModuleFileNameA(engine, loaded, sizeof loaded) : 0;
     if (length == 0 || length >= sizeof loaded) {
-        std::printf("fresh copy of zuvo32.dll: its file was not found\n");
+        std::printf("fresh copy of " ZUVO_ENGINE_DLL ": its file was not found\n");
         return totalMs;
     }
-    const std::string copy = workDir + "\\zuvo32-copy.dll";
+    const std::string copy = workDir + "\\engine-copy.dll";
     if (!CopyFileA(loaded, copy.c_str(), FALSE)) {
-        std::printf("fresh copy of zuvo32.dll: it could not be copied\n");
+        std::printf("fresh copy of " ZUVO_ENGINE_DLL ": it could not be copied\n");
         return totalMs;
     }
     const std::string path = workDir + "\\fresh-start.zuv";
@@ -335,21 +335,22 @@ double timeFreshLoad(const std::string& workDir) {
             module ? procedure<decltype(&zvStartDoc)>(module.get(), "zvStartDoc") : nullptr;
         auto end = module ? procedure<decltype(&zvEndDoc)>(module.get(), "zvEndDoc") : nullptr;
         if (!start || !end) {
-            std::printf("fresh copy of zuvo32.dll: it did not load or lacks its calls\n");
+            std::printf("fresh copy of " ZUVO_ENGINE_DLL ": it did not load or lacks its calls\n");
         } else {
             Stopwatch call;
             const ZvInt handle = start(0, "fresh start", path.c_str(), ZV_INCH, kPaperLetter,
                                        kPortrait, kBinAuto, 0);
             const double callSeconds = call.seconds();
             if (handle < 1) {
-                std::printf("fresh copy of zuvo32.dll: zvStartDoc refused with %d\n",
+                std::printf("fresh copy of " ZUVO_ENGINE_DLL ": zvStartDoc refused with %d\n",
                             static_cast<int>(handle));
             } else {
-                std::printf(
-                    "fresh copy of zuvo32.dll (file in the cache, system DLLs loaded "
-                    "already): LoadLibrary %.2f ms + first zvStartDoc %.2f ms = %.2f ms "
-                    "(loading counted)\n",
-                    loadSeconds * 1000, callSeconds * 1000, (loadSeconds + callSeconds) * 1000);
+                std::printf("fresh copy of " ZUVO_ENGINE_DLL
+                            " (file in the cache, system DLLs loaded "
+                            "already): LoadLibrary %.2f ms + first zvStartDoc %.2f ms = %.2f ms "
+                            "(loading counted)\n",
+                            loadSeconds * 1000, callSeconds * 1000,
+                            (loadSeconds + callSeconds) * 1000);
                 totalMs = (loadSeconds + callSeconds) * 1000;
                 end(handle, ZV_END_CLOSE);
             }

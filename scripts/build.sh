@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Configures and builds the build trees:
 #
-#   scripts/build.sh [native] [win32] [fuzz]      (no argument: all three)
+#   scripts/build.sh [native] [win32] [win64] [fuzz]      (no argument: all four)
 #
 #   build/native  host g++, AddressSanitizer + UBSan: portable core, its unit tests, tools, benchmarks
 #   build/win32   MinGW-w64 i686: the Windows programs and the tests that run under Wine
+#   build/win64   MinGW-w64 x86-64: the same programs for 64-bit Windows (zuvo64.dll)
 #   build/fuzz    clang with libFuzzer: the fuzz targets of tests/fuzz (only once it has sources)
 #
 # The compiler's output goes to build/logs/build-TREE.log; a failure shows its end. Exits non-zero
@@ -22,6 +23,7 @@ set_configure_args() {
     case $1 in
     native) cmake_args=(-DZUVO_SANITIZE=ON) ;;
     win32) cmake_args=(-DCMAKE_TOOLCHAIN_FILE="$ZUVO_ROOT/cmake/mingw-i686.cmake") ;;
+    win64) cmake_args=(-DCMAKE_TOOLCHAIN_FILE="$ZUVO_ROOT/cmake/mingw-x86_64.cmake") ;;
     # Unix Makefiles: the fuzz targets are built from their own folder's makefile, not the whole tree.
     fuzz) cmake_args=(-G "Unix Makefiles" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                       -DZUVO_SANITIZE=ON -DZUVO_FUZZ=ON) ;;
@@ -38,7 +40,7 @@ build_tree() {
     # CMake reads the compilers and the toolchain file only when a tree is first configured: a tree
     # made with other options or an older toolchain file is configured afresh.
     local stamp=$dir/.zuvo-configured fresh=() wanted
-    wanted="${cmake_args[*]} $(sha256sum cmake/mingw-i686.cmake)"
+    wanted="${cmake_args[*]} $(sha256sum cmake/mingw-i686.cmake cmake/mingw-x86_64.cmake)"
     if [[ -e $dir/CMakeCache.txt && $(cat "$stamp" 2>/dev/null) != "$wanted" ]]; then
         fresh=(--fresh)
     fi
@@ -67,12 +69,12 @@ build_tree() {
 }
 
 trees=("$@")
-((${#trees[@]} > 0)) || trees=(native win32 fuzz)
+((${#trees[@]} > 0)) || trees=(native win32 win64 fuzz)
 
 failed=()
 for tree in "${trees[@]}"; do
     case $tree in
-    native | win32) build_tree "$tree" || failed+=("$tree") ;;
+    native | win32 | win64) build_tree "$tree" || failed+=("$tree") ;;
     fuzz)
         if has_fuzz_sources; then
             build_tree fuzz || failed+=(fuzz)
@@ -80,7 +82,7 @@ for tree in "${trees[@]}"; do
             step "build fuzz: skipped, tests/fuzz has no sources yet"
         fi
         ;;
-    *) die "unknown build tree '$tree' (native, win32 or fuzz)" ;;
+    *) die "unknown build tree '$tree' (native, win32, win64 or fuzz)" ;;
     esac
 done
 

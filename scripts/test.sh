@@ -7,6 +7,7 @@
 #   tier 1       the native unit tests of the portable core (ASan + UBSan)      build/native
 #   fuzz         the fuzz target over its seeds and saved findings, no fuzzing   build/fuzz
 #   tiers 2, 3   the Wine tests, in process and end to end, on a fresh prefix   build/win32
+#   win64        the 64-bit programs, built                                      build/win64
 # A tree that fails to build is reported and its tests are not run; the others still are.
 # Ends with a summary and exits non-zero when anything failed.
 set -uo pipefail
@@ -70,6 +71,14 @@ if bash scripts/build.sh win32; then
         ctest --test-dir build/win32 --output-on-failure --no-tests=error --timeout 600
 else
     record "wine tests (tiers 2 and 3)" "NOT RUN, build/win32 failed to build"
+fi
+
+# The 64-bit programs (zuvo64.dll and the rest): built and warning-free for now; their Wine tier
+# follows once the tests run in a 64-bit prefix.
+if bash scripts/build.sh win64; then
+    record "64-bit programs (build/win64)" "passed, built"
+else
+    record "64-bit programs (build/win64)" "FAILED to build (log build/logs/build-win64.log)"
 fi
 
 printf '\n==== zuvo test summary (%d s) ====\n' "$((SECONDS - start))"

@@ -46,8 +46,8 @@ constexpr int kQuitX = 224;
 const ControlTemplate kControls[] = {
     {IDC_LABEL1, "STATIC", "zuvo Print and Preview Engine", kLabel | WS_GROUP, 8, 8, 397, 16,
      FontKind::ButtonsBold},
-    {IDC_LABEL2, "STATIC", "Each button builds a sample document with zuvo32.dll.", kLabel, 8, 26,
-     397, 16, FontKind::Buttons},
+    {IDC_LABEL2, "STATIC", "Each button builds a sample document with " ZUVO_ENGINE_DLL ".", kLabel,
+     8, 26, 397, 16, FontKind::Buttons},
     {IDC_GROUPBOX1, "BUTTON", "Click on the buttons below to demonstrate features", kGroupBox, 8,
      48, 397, 283, FontKind::FormBold},
     {IDC_BTN_BASIC, "BUTTON", "The Basics", kButton | WS_GROUP, kButtonX, kFirstButtonY, 171, 33,

@@ -1,5 +1,6 @@
-/* The document engine zuvo32.dll: what an application calls to write a
- * document and show, print, fax or e-mail it.
+/* The document engine: what an application calls to write a document and
+ * show, print, fax or e-mail it. 32-bit programs load zuvo32.dll and 64-bit
+ * programs zuvo64.dll; both take this header and the same calls.
  *
  * Every argument and result occupies 32 bits. Integers (ZvInt) are 16-bit
  * values in the low half of their slot, both ways: the engine reads only the
@@ -13,6 +14,15 @@
  * zvWrapCount the lines of the last wrap, zvMailInit 0 or a ZV_LABELS_ status.
  * Every other call gives ZV_OK, or a negative ZV_ status when it was refused
  * (the document is then left as it was).
+ *
+ * On x64 (zuvo64.dll) every argument travels in a 64-bit slot (the first four
+ * in registers, the rest on the stack) and the rule above holds in the low 32
+ * bits: integers and floats in the low 32 bits of their slots, texts and the
+ * float pointers of zvLabelX and zvLabelY as full 64-bit pointers, results in
+ * the low 32 bits. There is one calling convention and the exports carry
+ * plain names. hParent is a window handle value: pass (ZvInt)(INT_PTR)hwnd.
+ * Window handles are 32-bit values on 64-bit Windows too (sign-extended when
+ * widened), so nothing is lost, and 32- and 64-bit programs share them.
  */
 #ifndef ZUVO32_H
 #define ZUVO32_H
@@ -35,7 +45,7 @@ extern "C" {
 #define ZUVO_CALL __stdcall
 #endif
 
-typedef int32_t ZvInt;     /* 16-bit integer in a 32-bit slot */
+typedef int32_t ZvInt;     /* 16-bit integer in a 32-bit slot (its low half on x64 too) */
 typedef uint32_t ZvColour; /* COLORREF: red in the low byte */
 
 /* zvStartDoc's iOptions: one zoom, the shrink flag, and what the viewer

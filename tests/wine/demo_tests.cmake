@@ -5,7 +5,7 @@ add_executable(zuvo_demo_e2e demo_e2e.cpp demo_driver.cpp)
 target_link_libraries(zuvo_demo_e2e PRIVATE zuvo_dialog_e2e_support zuvo_page_images)
 set_target_properties(zuvo_demo_e2e PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
-add_dependencies(zuvo_demo_e2e zuvo zuvo32 testzuvo)
+add_dependencies(zuvo_demo_e2e zuvo zuvo_engine testzuvo)
 
 # All cases but printing run in one driver process, each printing PASS or FAIL
 # with its name; each ends the demo and the viewers it caused, the timeout is

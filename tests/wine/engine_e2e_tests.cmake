@@ -3,10 +3,10 @@
 # is built beside zuvo32.dll and zuvo.exe, where the engine looks for the
 # viewer when no open command is registered for .zuv.
 add_executable(zuvo_engine_viewer_e2e engine_viewer_e2e.cpp)
-target_link_libraries(zuvo_engine_viewer_e2e PRIVATE zuvo32 zuvo_dialog_e2e_support)
+target_link_libraries(zuvo_engine_viewer_e2e PRIVATE zuvo_engine zuvo_dialog_e2e_support)
 set_target_properties(zuvo_engine_viewer_e2e PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
-add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo32)
+add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo_engine)
 
 # All cases but printing run in one driver process, each printing PASS or FAIL
 # with its name; each limits its own waits and ends the viewers it caused, the
@@ -19,7 +19,7 @@ set_tests_properties(engine_viewer_e2e PROPERTIES TIMEOUT 900)
 # The application no_viewer_to_start copies, with zuvo32.dll, into a folder
 # that has no zuvo.exe.
 add_executable(zuvo_engine_end_doc engine_end_doc.cpp)
-target_link_libraries(zuvo_engine_end_doc PRIVATE zuvo32)
+target_link_libraries(zuvo_engine_end_doc PRIVATE zuvo_engine)
 set_target_properties(zuvo_engine_end_doc PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
 add_dependencies(zuvo_engine_viewer_e2e zuvo_engine_end_doc)

@@ -186,18 +186,18 @@ std::string registeredOpenCommand() {
     return classDefault(std::string(kDocumentTypeName) + kOpenCommandKey).value_or("");
 }
 
-// The folder of the zuvo32.dll this program uses, with its closing
+// The folder of the engine DLL this program uses, with its closing
 // backslash; empty when unknown.
 std::string engineFolder() {
     char path[MAX_PATH * 2] = {};
-    DWORD length = GetModuleFileNameA(GetModuleHandleA("zuvo32.dll"), path, sizeof path);
+    DWORD length = GetModuleFileNameA(GetModuleHandleA(ZUVO_ENGINE_DLL), path, sizeof path);
     if (length == 0 || length >= sizeof path) return {};
     std::string engine(path, length);
     size_t slash = engine.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : engine.substr(0, slash + 1);
 }
 
-// The zuvo.exe beside the zuvo32.dll this program uses.
+// The zuvo.exe beside the engine DLL this program uses.
 std::string programBesideEngine() {
     const std::string folder = engineFolder();
     return folder.empty() ? std::string() : folder + kViewerProgram;
@@ -322,7 +322,7 @@ std::string launchesViewer(const std::string& viewerProgram) {
     };
     const std::string beside = programBesideEngine();
     Findings findings;
-    if (beside.empty() || !regularFileExists(beside)) return "no zuvo.exe beside zuvo32.dll";
+    if (beside.empty() || !regularFileExists(beside)) return "no zuvo.exe beside " ZUVO_ENGINE_DLL;
     for (const Row& row : rows) {
         Findings f;
         RegistrationRemoved registration;
@@ -558,14 +558,14 @@ std::string noViewerToStart(const std::string& /*viewer*/) {
         {"print without dialog and delete", ZV_END_PRINT_NO_DIALOG | ZV_END_DELETE, false},
     };
     const std::string engine = engineFolder();
-    if (engine.empty()) return "cannot find zuvo32.dll";
+    if (engine.empty()) return "cannot find " ZUVO_ENGINE_DLL;
     Findings findings;
     RegistrationRemoved registration;
     TempFolder folder;
     const std::string application = folder.file("engine_end_doc.exe");
     if (!CopyFileA((engine + "zuvo_engine_end_doc.exe").c_str(), application.c_str(), TRUE) ||
-        !CopyFileA((engine + "zuvo32.dll").c_str(), folder.file("zuvo32.dll").c_str(), TRUE))
-        return "cannot copy the application and zuvo32.dll into " + folder.path();
+        !CopyFileA((engine + ZUVO_ENGINE_DLL).c_str(), folder.file(ZUVO_ENGINE_DLL).c_str(), TRUE))
+        return "cannot copy the application and " ZUVO_ENGINE_DLL " into " + folder.path();
     for (const Row& row : rows) {
         Findings f;
         ViewerWatch watch;

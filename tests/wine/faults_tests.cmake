@@ -34,7 +34,7 @@ add_test(NAME disk_faults_e2e COMMAND zuvo_disk_faults_e2e $<TARGET_FILE:zuvo>)
 # The engine in process, beside zuvo32.dll like the other engine tests.
 add_executable(zuvo_engine_faults_tests engine_faults_test.cpp engine_test_files.cpp small_disks.cpp)
 target_link_libraries(zuvo_engine_faults_tests PRIVATE
-    zuvo32 zuvo_format zuvo_wine_test_support gtest_main gdi32)
+    zuvo_engine zuvo_format zuvo_wine_test_support gtest_main gdi32)
 target_compile_definitions(zuvo_engine_faults_tests PRIVATE ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(zuvo_engine_faults_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)

@@ -1,8 +1,12 @@
 # E-mail and fax end to end. The viewer loads mapi32.dll from the system
 # directory; the driver puts the recording provider there (in the test prefix
 # only) and reads back what the viewer handed it.
-add_library(zuvo_recording_mapi SHARED mapi_recorder/recording_mapi.cpp
-                                       mapi_recorder/recording_mapi.def)
+if(ZUVO_X64)
+    set(recorder_def mapi_recorder/recording_mapi_x64.def)
+else()
+    set(recorder_def mapi_recorder/recording_mapi.def)
+endif()
+add_library(zuvo_recording_mapi SHARED mapi_recorder/recording_mapi.cpp ${recorder_def})
 set_target_properties(zuvo_recording_mapi PROPERTIES
     PREFIX "" OUTPUT_NAME mapi32
     # Its own folder, so no program of the build tree picks it up by name.

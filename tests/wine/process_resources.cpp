@@ -22,15 +22,16 @@ namespace {
 // ---- GDI objects
 //
 // Wine 8 keeps the process's GDI handle table in memory of the process, and
-// the PEB's GdiSharedHandleTable (at 0x94 in a 32-bit PEB) points at it. The
+// the PEB's GdiSharedHandleTable (at 0x94 in a 32-bit PEB, 0xF8 in a 64-bit
+// one) points at it. Its entries are the same in both (Wine's entry is made
+// of fixed-size fields). The
 // entry layout was found by making and deleting objects and watching which
 // bytes changed: 24 bytes an entry, indexed by the handle's low word; the
 // 16-bit word at 12 holds the handle's high word, the one at 14 the object's
 // type, which is 0 once the object is deleted. Objects of the system's own
 // that GetObjectType does not answer for (a display DC's surface, say) are
 // live entries too, and are counted.
-static_assert(sizeof(void*) == 4, "the GDI table's layout was measured for 32-bit processes");
-constexpr size_t kPebGdiTableOffset = 0x94;
+constexpr size_t kPebGdiTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
 constexpr size_t kGdiEntrySize = 24;
 constexpr size_t kGdiUpperWordOffset = 12;
 constexpr size_t kGdiTypeOffset = 14;

@@ -6,7 +6,7 @@
 add_executable(zuvo_soak_tests
     process_resources_test.cpp engine_soak_test.cpp engine_test_files.cpp render_soak_test.cpp)
 target_link_libraries(zuvo_soak_tests PRIVATE
-    zuvo_process_resources zuvo32 zuvo_format zuvo_page_images zuvo_samples zuvo_test_support
+    zuvo_process_resources zuvo_engine zuvo_format zuvo_page_images zuvo_samples zuvo_test_support
     gtest_main gdi32)
 # The label definitions are read from the source tree.
 target_compile_definitions(zuvo_soak_tests PRIVATE ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
