@@ -1,14 +1,4 @@
 # Cross build of the Windows programs with MinGW-w64 for 32-bit x86.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR i686)
-# The posix thread model: the default win32 one has no std::mutex, which GoogleTest needs. With
-# -static the thread library is linked in, so the programs still need no MinGW DLLs.
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Tests of this tree run under Wine; the test script supplies the prefix and display.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+set(zuvo_mingw_processor i686)
+set(zuvo_mingw_triple i686-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-toolchain.cmake)

@@ -40,7 +40,7 @@ build_tree() {
     # CMake reads the compilers and the toolchain file only when a tree is first configured: a tree
     # made with other options or an older toolchain file is configured afresh.
     local stamp=$dir/.zuvo-configured fresh=() wanted
-    wanted="${cmake_args[*]} $(sha256sum cmake/mingw-i686.cmake cmake/mingw-x86_64.cmake)"
+    wanted="${cmake_args[*]} $(sha256sum cmake/mingw-*.cmake)"
     if [[ -e $dir/CMakeCache.txt && $(cat "$stamp" 2>/dev/null) != "$wanted" ]]; then
         fresh=(--fresh)
     fi
