@@ -1,13 +1,14 @@
-# The document engine zuvo32.dll called in process through its import
-# library, as an application calls it; the documents it writes are read back
-# record by record. One file per group of calls, one fixture
-# (engine_calls_fixture.h).
+# The document engine (zuvo32.dll, zuvo64.dll) called in process through its
+# import library, as an application calls it, and by its exports' plain
+# names; the documents it writes are read back record by record. One file per
+# group of calls, one fixture (engine_calls_fixture.h).
 add_executable(zuvo_engine_calls_tests
     engine_records_test.cpp
     engine_documents_test.cpp
     engine_wrap_test.cpp
     engine_labels_test.cpp
     engine_arguments_test.cpp
+    engine_exports_test.cpp
     engine_test_files.cpp
 )
 target_link_libraries(zuvo_engine_calls_tests PRIVATE
