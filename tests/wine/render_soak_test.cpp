@@ -22,12 +22,14 @@ constexpr int kRounds = 5;
 constexpr int32_t kResolutions[] = {96, 300};
 
 // Measured here: from round 1 on no count moved, nor the committed private
-// memory; the pagefile usage grew by 1.1 MiB up to round 8 and stayed there
-// to round 15 (the heap reaching its working size next to page images of
-// 24 MiB). One object of a kind more leaves room for something made once
-// later; a pen, font or bitmap lost a page would be dozens more. 4 MiB of
-// pagefile usage still finds one page image lost a round (2.4 MiB at 96 dpi).
-constexpr ResourceAllowance kAllowance = {1, 1, 1, 1024 * 1024, 4 * 1024 * 1024};
+// memory. The pagefile usage from round 1 to round 5 moved by -0.03, 1.1 and
+// 4.9 MiB in three runs of the same build (it once grew by 1.1 MiB up to
+// round 8 and stayed there to round 15: the heap reaching its working size
+// next to page images of 24 MiB). One object of a kind more leaves room for
+// something made once later; a pen, font or bitmap lost a page would be
+// dozens more. 8 MiB of pagefile usage still finds one page image lost a
+// round: 4 rounds of 2.4 MiB at 96 dpi.
+constexpr ResourceAllowance kAllowance = {1, 1, 1, 1024 * 1024, 8 * 1024 * 1024};
 
 // What one round drew: the documents that failed, with why, and how many page
 // images were written (and deleted again).
