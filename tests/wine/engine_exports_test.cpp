@@ -16,36 +16,44 @@
 namespace zuvo::engine_test {
 namespace {
 
-// The engine's calls, one pointer each.
+// The engine's calls: the member that holds each and its exported name.
+#define ZUVO_ENGINE_CALLS(CALL)          \
+    CALL(startDoc, zvStartDoc)           \
+    CALL(newPage, zvNewPage)             \
+    CALL(endDoc, zvEndDoc)               \
+    CALL(font, zvFont)                   \
+    CALL(text, zvText)                   \
+    CALL(angleText, zvAngleText)         \
+    CALL(wrapText, zvWrapText)           \
+    CALL(wrapCount, zvWrapCount)         \
+    CALL(pageNo, zvPageNo)               \
+    CALL(pageCount, zvPageCount)         \
+    CALL(line, zvLine)                   \
+    CALL(rect, zvRect)                   \
+    CALL(graphic, zvGraphic)             \
+    CALL(bookmark, zvBookmark)           \
+    CALL(mailInit, zvMailInit)           \
+    CALL(printTemplate, zvPrintTemplate) \
+    CALL(setLabel, zvSetLabel)           \
+    CALL(labelText, zvLabelText)         \
+    CALL(nextLabel, zvNextLabel)         \
+    CALL(labelX, zvLabelX)               \
+    CALL(labelY, zvLabelY)
+
 struct EngineEntryPoints {
-    decltype(&zvStartDoc) startDoc;
-    decltype(&zvNewPage) newPage;
-    decltype(&zvEndDoc) endDoc;
-    decltype(&zvFont) font;
-    decltype(&zvText) text;
-    decltype(&zvAngleText) angleText;
-    decltype(&zvWrapText) wrapText;
-    decltype(&zvWrapCount) wrapCount;
-    decltype(&zvPageNo) pageNo;
-    decltype(&zvPageCount) pageCount;
-    decltype(&zvLine) line;
-    decltype(&zvRect) rect;
-    decltype(&zvGraphic) graphic;
-    decltype(&zvBookmark) bookmark;
-    decltype(&zvMailInit) mailInit;
-    decltype(&zvPrintTemplate) printTemplate;
-    decltype(&zvSetLabel) setLabel;
-    decltype(&zvLabelText) labelText;
-    decltype(&zvNextLabel) nextLabel;
-    decltype(&zvLabelX) labelX;
-    decltype(&zvLabelY) labelY;
+#define ZUVO_MEMBER(member, name) decltype(&name) member = nullptr;
+    ZUVO_ENGINE_CALLS(ZUVO_MEMBER)
+#undef ZUVO_MEMBER
 };
 
-const EngineEntryPoints kImported = {
-    zvStartDoc,  zvNewPage,       zvEndDoc,    zvFont,      zvText,      zvAngleText, zvWrapText,
-    zvWrapCount, zvPageNo,        zvPageCount, zvLine,      zvRect,      zvGraphic,   zvBookmark,
-    zvMailInit,  zvPrintTemplate, zvSetLabel,  zvLabelText, zvNextLabel, zvLabelX,    zvLabelY,
-};
+// The calls as the import library gives them.
+EngineEntryPoints importedCalls() {
+    EngineEntryPoints calls;
+#define ZUVO_IMPORTED(member, name) calls.member = name;
+    ZUVO_ENGINE_CALLS(ZUVO_IMPORTED)
+#undef ZUVO_IMPORTED
+    return calls;
+}
 
 template <typename Call>
 bool lookUp(HMODULE engine, const char* name, Call& call) {
@@ -53,26 +61,17 @@ bool lookUp(HMODULE engine, const char* name, Call& call) {
     return call != nullptr;
 }
 
-// Every call by its plain name from the engine this program has loaded;
-// false when one is missing.
-bool lookUpAll(EngineEntryPoints& calls) {
+// Every call by its plain name from the engine this program has loaded; the
+// names not found, or the engine's name when it is not loaded.
+std::string lookUpAll(EngineEntryPoints& calls) {
     HMODULE engine = GetModuleHandleA(ZUVO_ENGINE_DLL);
-    return engine != nullptr && lookUp(engine, "zvStartDoc", calls.startDoc) &&
-           lookUp(engine, "zvNewPage", calls.newPage) && lookUp(engine, "zvEndDoc", calls.endDoc) &&
-           lookUp(engine, "zvFont", calls.font) && lookUp(engine, "zvText", calls.text) &&
-           lookUp(engine, "zvAngleText", calls.angleText) &&
-           lookUp(engine, "zvWrapText", calls.wrapText) &&
-           lookUp(engine, "zvWrapCount", calls.wrapCount) &&
-           lookUp(engine, "zvPageNo", calls.pageNo) &&
-           lookUp(engine, "zvPageCount", calls.pageCount) && lookUp(engine, "zvLine", calls.line) &&
-           lookUp(engine, "zvRect", calls.rect) && lookUp(engine, "zvGraphic", calls.graphic) &&
-           lookUp(engine, "zvBookmark", calls.bookmark) &&
-           lookUp(engine, "zvMailInit", calls.mailInit) &&
-           lookUp(engine, "zvPrintTemplate", calls.printTemplate) &&
-           lookUp(engine, "zvSetLabel", calls.setLabel) &&
-           lookUp(engine, "zvLabelText", calls.labelText) &&
-           lookUp(engine, "zvNextLabel", calls.nextLabel) &&
-           lookUp(engine, "zvLabelX", calls.labelX) && lookUp(engine, "zvLabelY", calls.labelY);
+    if (engine == nullptr) return ZUVO_ENGINE_DLL;
+    std::string missing;
+#define ZUVO_LOOK_UP(member, name) \
+    if (!lookUp(engine, #name, calls.member)) missing += #name " ";
+    ZUVO_ENGINE_CALLS(ZUVO_LOOK_UP)
+#undef ZUVO_LOOK_UP
+    return missing;
 }
 
 struct Written {
@@ -116,12 +115,12 @@ Written writeThrough(const EngineEntryPoints& calls, const std::string& file,
 }
 
 TEST_F(EngineCalls, EveryCallByItsPlainNameWritesWhatTheImportLibraryWrites) {
-    EngineEntryPoints byName = {};
-    ASSERT_TRUE(lookUpAll(byName)) << "a call of " << ZUVO_ENGINE_DLL << " has no plain name";
+    EngineEntryPoints byName;
+    ASSERT_EQ(lookUpAll(byName), "") << "not found by a plain name in " << ZUVO_ENGINE_DLL;
     const std::string bitmap = bitmapPath();
     const std::string labels = labelsPath();
 
-    const Written imported = writeThrough(kImported, path("imported.zuv"), bitmap, labels);
+    const Written imported = writeThrough(importedCalls(), path("imported.zuv"), bitmap, labels);
     const Written looked = writeThrough(byName, path("by-name.zuv"), bitmap, labels);
     ASSERT_EQ(imported.results.size(), 21u) << "zvStartDoc gave " << imported.results[0];
     ASSERT_EQ(looked.results.size(), 21u) << "zvStartDoc gave " << looked.results[0];
