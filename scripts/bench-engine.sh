@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The document engine zuvo32.dll's own figures under Wine: an invoice-like document of 10,000 pages
-# written through its calls and closed (zvEndDoc 2, no viewer), in pages and MB per second, beside
-# a plain WriteFile of a file of the same size in chunks of one page's size (medians of several
-# runs), and the time of the first zvStartDoc; then the document's size beside the PDF cups-pdf
-# makes of the same pages when zuvo.exe prints them with "/PA".
+# The document engine's own figures under Wine, zuvo32.dll and zuvo64.dll side by side: an
+# invoice-like document of 10,000 pages written through its calls and closed (zvEndDoc 2, no
+# viewer), in pages and MB per second, beside a plain WriteFile of a file of the same size in chunks
+# of one page's size (medians of several runs), and the time of the first zvStartDoc; then the
+# document's size beside the PDF cups-pdf makes of the same pages when the 32-bit zuvo.exe prints
+# them with "/PA".
 #
-#   bash scripts/bench-engine.sh [--tree BUILD_DIR] [RUNS]      (default build/win32-bench, 5 runs)
+#   bash scripts/bench-engine.sh [--tree BUILD_DIR] [RUNS]
+#
+# Without --tree: build/win32-bench and build/win64-bench; 5 runs.
 #
 # Printing goes through Wine's PostScript driver and may be slow on an emulated CPU: 100 pages are
 # printed first, and the full 10,000 only when that rate says they take at most ten minutes; else
@@ -22,10 +25,12 @@ cd "$ZUVO_ROOT" || exit 1
 
 usage() { die "usage: scripts/bench-engine.sh [--tree BUILD_DIR] [RUNS]"; }
 
-tree=build/win32-bench
+# The writing is measured for both engines, zuvo32.dll and zuvo64.dll, each in a tree of its own;
+# printing with the first tree's zuvo.exe. --tree measures that one tree only.
+trees=(build/win32-bench build/win64-bench)
 if [[ ${1:-} == --tree ]]; then
     (($# >= 2)) || usage
-    tree=$2
+    trees=("$2")
     shift 2
 fi
 runs=${1:-5}
@@ -46,15 +51,20 @@ done
 
 mkdir -p build/logs
 log=build/logs/bench-engine-build.log
-# Configured again every time: a tree made before this benchmark existed lacks its target.
-step "configuring and building zuvo32.dll, zuvo.exe and the engine benchmark in $tree"
-if [[ -e $tree/CMakeCache.txt ]]; then
-    cmake -S . -B "$tree" >"$log" 2>&1
-else
-    cmake -S . -B "$tree" -DCMAKE_TOOLCHAIN_FILE="$ZUVO_ROOT/cmake/mingw-i686.cmake" >"$log" 2>&1
-fi || { show_log_tail "$log"; die "$tree could not be configured"; }
-cmake --build "$tree" --target zuvo_engine_bench -j "$(nproc)" >>"$log" 2>&1 ||
-    { show_log_tail "$log"; die "the benchmark did not build"; }
+: >"$log"
+# Configured again every time: a tree made before this benchmark existed lacks its target. A new
+# tree is 64-bit when its name says so.
+for tree in "${trees[@]}"; do
+    step "configuring and building the engine, zuvo.exe and the engine benchmark in $tree"
+    toolchain=()
+    [[ -e $tree/CMakeCache.txt ]] ||
+        toolchain=(-DCMAKE_TOOLCHAIN_FILE="$(toolchain_for_tree "$tree")")
+    cmake -S . -B "$tree" "${toolchain[@]}" >>"$log" 2>&1 ||
+        { show_log_tail "$log"; die "$tree could not be configured"; }
+    cmake --build "$tree" --target zuvo_engine_bench -j "$(nproc)" >>"$log" 2>&1 ||
+        { show_log_tail "$log"; die "the benchmark did not build in $tree"; }
+done
+tree=${trees[0]}
 bin=$tree/viewer/win32
 bench=$bin/zuvo_engine_bench.exe
 
@@ -76,18 +86,27 @@ trap clean_up EXIT
 if [[ -r /proc/sys/fs/binfmt_misc/zuvo-i386 ]] &&
     grep -qx enabled /proc/sys/fs/binfmt_misc/zuvo-i386; then
     cpu="32-bit code (Wine, the engine, the viewer) runs through qemu-i386, a CPU emulator, on"
-    cpu+=" this machine; CUPS and Ghostscript run natively"
+    cpu+=" this machine; 64-bit code, CUPS and Ghostscript run natively"
 else
-    cpu="32-bit code runs natively on this machine"
+    cpu="32-bit code runs natively on this machine, as does 64-bit code"
 fi
 
-step "zuvo32.dll writing $pages pages, $runs runs"
-note "load average before the run: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
-mkdir -p "$work/write"
-bash scripts/with-wine.sh "$tree" -- wine "$bench" write "$work/write" "$runs" "$pages" ||
-    die "the benchmark program failed"
-read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms <"$work/write/write.txt" ||
-    die "the benchmark program left no figures"
+# The engine module a tree builds: zuvo32 or zuvo64.
+engine_of() { echo "zuvo$(tree_bits "$1")"; }
+
+# "BYTES PAGES/S ENGINE_MB/S PLAIN_MB/S FIRST_MS FRESH_MS" by tree.
+declare -A written
+for each in "${trees[@]}"; do
+    engine=$(engine_of "$each").dll
+    step "$engine writing $pages pages, $runs runs"
+    note "load average before the run: $(cut -d ' ' -f 1-3 /proc/loadavg) on $(nproc) processors"
+    mkdir -p "$work/write-${each##*/}"
+    bash scripts/with-wine.sh "$each" -- wine "$each/viewer/win32/zuvo_engine_bench.exe" write \
+        "$work/write-${each##*/}" "$runs" "$pages" || die "the benchmark program failed in $each"
+    read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms \
+        <"$work/write-${each##*/}/write.txt" || die "the benchmark program left no figures"
+    written[$each]="$doc_bytes $page_rate $engine_rate $plain_rate $first_ms $fresh_ms"
+done
 
 # Waits at most SECONDS for CUPS's scheduler to run with a default queue; fails when it does not.
 wait_for_cups() {
@@ -183,19 +202,24 @@ if print_document "$first_print" 900; then
 fi
 
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e6 }'; }
-printf '\n==== zuvo32.dll writing a %s-page invoice document, medians of %s runs ====\n' \
+ms() { awk -v t="$1" 'BEGIN { if (t < 0) print "-"; else printf "%.1f", t }'; }
+printf '\n==== writing a %s-page invoice document (zvStartDoc .. zvEndDoc 2), medians of %s runs ====\n' \
     "$pages" "$runs"
-printf 'engine (zvStartDoc .. zvEndDoc 2): %s pages/s, %s MB/s (%s bytes, %s bytes a page)\n' \
-    "$(printf '%.0f' "$page_rate")" "$engine_rate" "$doc_bytes" "$((doc_bytes / pages))"
-printf 'plain WriteFile of the same size in page-sized chunks: %s MB/s (MB = 1,000,000 bytes)\n' \
-    "$plain_rate"
-ms() { awk -v t="$1" 'BEGIN { if (t < 0) print "-"; else printf "%.1f ms", t }'; }
-printf 'first zvStartDoc of the process: %s (zuvo32.dll loaded with the program: loading not\n' \
-    "$(ms "$first_ms")"
-printf 'counted); LoadLibrary of a fresh copy of the DLL and its first zvStartDoc: %s\n' \
-    "$(ms "$fresh_ms")"
+printf '%-12s %9s %8s %14s %16s %14s\n' engine pages/s MB/s "plain MB/s" "first start ms" \
+    "fresh DLL ms"
+for each in "${trees[@]}"; do
+    read -r doc_bytes page_rate engine_rate plain_rate first_ms fresh_ms <<<"${written[$each]}"
+    printf '%-12s %9.0f %8s %14s %16s %14s\n' "$(engine_of "$each").dll" "$page_rate" \
+        "$engine_rate" "$plain_rate" "$(ms "$first_ms")" "$(ms "$fresh_ms")"
+done
+printf '%s bytes, %s bytes a page. plain: WriteFile of the same size in page-sized chunks by the\n' \
+    "$doc_bytes" "$((doc_bytes / pages))"
+printf 'same program. first start: the first zvStartDoc of the process (the DLL loaded with the\n'
+printf 'program, loading not counted); fresh DLL: LoadLibrary of a fresh copy of the DLL and its\n'
+printf 'first zvStartDoc. MB = 1,000,000 bytes.\n'
 
-printf '\n==== the document beside the PDF cups-pdf made of the same pages (zuvo.exe /PA) ====\n'
+printf '\n==== the document beside the PDF cups-pdf made of the same pages (%s zuvo.exe /PA) ====\n' \
+    "$tree"
 printf '%-14s %14s %10s %14s %10s %9s %10s %8s\n' pages "document B" "B/page" "PDF B" "B/page" \
     "PDF pages" "zuvo.exe s" "CUPS s"
 largest=

@@ -6,8 +6,8 @@
 # Installs what is missing, builds every tree, then runs
 #   tier 1       the native unit tests of the portable core (ASan + UBSan)      build/native
 #   fuzz         the fuzz target over its seeds and saved findings, no fuzzing   build/fuzz
-#   tiers 2, 3   the Wine tests, in process and end to end, on a fresh prefix   build/win32
-#   win64        the 64-bit programs, built                                      build/win64
+#   tiers 2, 3   the Wine tests, in process and end to end, of the 32- and the  build/win32
+#                64-bit programs, in one list on a fresh prefix                 build/win64
 # A tree that fails to build is reported and its tests are not run; the others still are.
 # Ends with a summary and exits non-zero when anything failed.
 set -uo pipefail
@@ -64,21 +64,24 @@ else
     record "fuzz regressions" "NOT RUN, build/fuzz failed to build"
 fi
 
-if bash scripts/build.sh win32; then
-    # One display and one prefix for all of them: the tests run one at a time.
+# Both Windows trees' tests run as one ctest list (each name ends in .x86 or .x64) on one display
+# and one 64-bit prefix, where the 32-bit programs run through WoW64 as on Windows; one at a time.
+# A tree that fails to build leaves its tests out of the list.
+windows_trees=()
+for tree in win32 win64; do
+    if bash scripts/build.sh "$tree"; then
+        windows_trees+=("$ZUVO_ROOT/build/$tree")
+    else
+        record "wine tests of build/$tree" "NOT RUN, build/$tree failed to build"
+    fi
+done
+if ((${#windows_trees[@]} > 0)); then
+    mkdir -p build/wine-tests
+    printf 'subdirs(%s)\n' "$(printf '"%s" ' "${windows_trees[@]}")" \
+        >build/wine-tests/CTestTestfile.cmake
     run_tier "wine tests (tiers 2 and 3)" build/logs/test-wine.log \
-        bash scripts/with-wine.sh --fresh build/win32 -- \
-        ctest --test-dir build/win32 --output-on-failure --no-tests=error --timeout 600
-else
-    record "wine tests (tiers 2 and 3)" "NOT RUN, build/win32 failed to build"
-fi
-
-# The 64-bit programs (zuvo64.dll and the rest): built and warning-free for now; their Wine tier
-# follows once the tests run in a 64-bit prefix.
-if bash scripts/build.sh win64; then
-    record "64-bit programs (build/win64)" "passed, built"
-else
-    record "64-bit programs (build/win64)" "FAILED to build (log build/logs/build-win64.log)"
+        bash scripts/with-wine.sh --fresh build/wine-tests -- \
+        ctest --test-dir build/wine-tests --output-on-failure --no-tests=error --timeout 600
 fi
 
 printf '\n==== zuvo test summary (%d s) ====\n' "$((SECONDS - start))"

@@ -4,8 +4,8 @@
 #
 #   scripts/with-wine.sh [--fresh] BUILD_DIR -- CMD [ARG...]
 #
-# Starts a private Xvfb display, uses the tree's own 32-bit prefix BUILD_DIR/wineprefix (made on
-# first use, or anew with --fresh), keeps one wine server up for the whole command, and afterwards
+# Starts a private Xvfb display, uses the tree's own prefix BUILD_DIR/wineprefix (made on first use,
+# or anew with --fresh; a 64-bit prefix, in which 32-bit programs run through WoW64 as on Windows), keeps one wine server up for the whole command, and afterwards
 # ends the wine server, every Wine process of the prefix and the display. Exits with CMD's status.
 set -uo pipefail
 # With no standard input at all (as under CI), the command gets an empty one.
@@ -26,11 +26,12 @@ build_dir=$(cd "$1" && pwd)
 shift 2
 
 export WINEPREFIX=$build_dir/wineprefix
-export WINEARCH=win32          # the programs are 32-bit; a 32-bit prefix needs no 64-bit half
+export WINEARCH=win64          # runs the 32-bit and the 64-bit programs alike
 export WINEDEBUG=${WINEDEBUG:--all}
 # winemenubuilder would write desktop menu entries into the home folder.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-ready_mark=$WINEPREFIX/.zuvo-prefix-ready
+# Prefixes of earlier versions, 32-bit only, have no such mark and are made anew.
+ready_mark=$WINEPREFIX/.zuvo-wow64-prefix-ready
 
 xvfb_pid=
 cmd_pid=

@@ -10,10 +10,10 @@ add_dependencies(zuvo_demo_e2e zuvo zuvo_engine testzuvo)
 # All cases but printing run in one driver process, each printing PASS or FAIL
 # with its name; each ends the demo and the viewers it caused, the timeout is
 # the backstop.
-add_test(NAME demo_e2e
+add_test(NAME demo_e2e${arch}
          COMMAND zuvo_demo_e2e $<TARGET_FILE:zuvo>
                  preview_each_button missing_samples label_sheet_failed samples_dir_default)
-set_tests_properties(demo_e2e PROPERTIES TIMEOUT 900
+set_tests_properties(demo_e2e${arch} PROPERTIES TIMEOUT 900
                      ENVIRONMENT ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples)
 
 # Printing every sample through the cups-pdf queue; among them the bookmarks,
@@ -26,43 +26,48 @@ set_tests_properties(demo_e2e PROPERTIES TIMEOUT 900
 set(demo_print_dir ${CMAKE_CURRENT_BINARY_DIR}/demo_print)
 set(demo_print_titles "Basic Document" "Fancy Text Demo" "Lines, Rectangles, and Bitmap Demo"
     "Bookmark Demo" "Mailing Label Demo")
-add_test(NAME demo_print_earlier_removed
+add_test(NAME demo_print_earlier_removed${arch}
          COMMAND bash -c [=[. "$1" || exit 1; uri=$(cups_queue_uri) || exit 0
                            shift; for title; do cups_remove_print "$uri" "$title" 0 || exit 1; done]=]
                  remove ${PROJECT_SOURCE_DIR}/tests/print/cups_job.sh ${demo_print_titles})
-add_test(NAME demo_print
+add_test(NAME demo_print${arch}
          COMMAND zuvo_demo_e2e $<TARGET_FILE:zuvo> print_each_button)
-set_tests_properties(demo_print_earlier_removed PROPERTIES FIXTURES_SETUP demo_print_clear
+set_tests_properties(demo_print_earlier_removed${arch} PROPERTIES
+    FIXTURES_SETUP demo_print_clear${arch}
                      TIMEOUT 120)
-set_tests_properties(demo_print PROPERTIES
-    FIXTURES_SETUP demo_printed FIXTURES_REQUIRED demo_print_clear TIMEOUT 600
+set_tests_properties(demo_print${arch} PROPERTIES
+    FIXTURES_SETUP demo_printed${arch} FIXTURES_REQUIRED demo_print_clear${arch} TIMEOUT 600
     ENVIRONMENT "ZUVO_PRINT_WORK_DIR=${demo_print_dir};ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples")
 foreach(sample basics fancy-text invoice bookmarks labels)
-    add_test(NAME demo_print_${sample}_pdf
+    add_test(NAME demo_print_${sample}_pdf${arch}
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/check_printed_pdf.sh --no-ink
                      ${demo_print_dir}/${sample})
-    add_test(NAME demo_print_${sample}_clean_up
+    add_test(NAME demo_print_${sample}_clean_up${arch}
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/clean_up_print_job.sh
                      ${demo_print_dir}/${sample})
-    set_tests_properties(demo_print_${sample}_pdf PROPERTIES FIXTURES_REQUIRED demo_printed
+    set_tests_properties(demo_print_${sample}_pdf${arch} PROPERTIES
+        FIXTURES_REQUIRED demo_printed${arch}
                          TIMEOUT 180)
-    set_tests_properties(demo_print_${sample}_clean_up PROPERTIES FIXTURES_CLEANUP demo_printed
+    set_tests_properties(demo_print_${sample}_clean_up${arch} PROPERTIES
+        FIXTURES_CLEANUP demo_printed${arch}
                          TIMEOUT 120)
 endforeach()
 
-add_test(NAME demo_print_wrapping
+add_test(NAME demo_print_wrapping${arch}
          COMMAND zuvo_demo_e2e $<TARGET_FILE:zuvo> print_wrapping)
-add_test(NAME demo_print_wrapping_pdf
+add_test(NAME demo_print_wrapping_pdf${arch}
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/check_printed_pdf.sh --no-ink
                  ${demo_print_dir}/wrapping)
-add_test(NAME demo_print_wrapping_clean_up
+add_test(NAME demo_print_wrapping_clean_up${arch}
          COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/clean_up_print_job.sh
                  ${demo_print_dir}/wrapping)
-set_tests_properties(demo_print_wrapping PROPERTIES
-    DEPENDS demo_print_invoice_clean_up
-    FIXTURES_SETUP demo_printed_wrapping FIXTURES_REQUIRED demo_print_clear TIMEOUT 600
+set_tests_properties(demo_print_wrapping${arch} PROPERTIES
+    DEPENDS demo_print_invoice_clean_up${arch}
+    FIXTURES_SETUP demo_printed_wrapping${arch} FIXTURES_REQUIRED demo_print_clear${arch}
+    TIMEOUT 600
     ENVIRONMENT "ZUVO_PRINT_WORK_DIR=${demo_print_dir};ZUVO_DEMO_SAMPLES=${PROJECT_SOURCE_DIR}/samples")
-set_tests_properties(demo_print_wrapping_pdf PROPERTIES FIXTURES_REQUIRED demo_printed_wrapping
+set_tests_properties(demo_print_wrapping_pdf${arch} PROPERTIES
+    FIXTURES_REQUIRED demo_printed_wrapping${arch}
                      TIMEOUT 180)
-set_tests_properties(demo_print_wrapping_clean_up PROPERTIES
-                     FIXTURES_CLEANUP demo_printed_wrapping TIMEOUT 120)
+set_tests_properties(demo_print_wrapping_clean_up${arch} PROPERTIES
+                     FIXTURES_CLEANUP demo_printed_wrapping${arch} TIMEOUT 120)

@@ -21,6 +21,6 @@ add_dependencies(zuvo_dialogs_e2e zuvo)
 # PASS or FAIL with its name; `<driver> <zuvo.exe> <case>...` runs chosen ones.
 # Each case limits its own waits and ends a stuck viewer; the timeout is the
 # backstop.
-add_test(NAME build_mode_e2e COMMAND zuvo_build_mode_e2e $<TARGET_FILE:zuvo>)
-add_test(NAME dialogs_e2e COMMAND zuvo_dialogs_e2e $<TARGET_FILE:zuvo>)
-set_tests_properties(build_mode_e2e dialogs_e2e PROPERTIES TIMEOUT 900)
+add_test(NAME build_mode_e2e${arch} COMMAND zuvo_build_mode_e2e $<TARGET_FILE:zuvo>)
+add_test(NAME dialogs_e2e${arch} COMMAND zuvo_dialogs_e2e $<TARGET_FILE:zuvo>)
+set_tests_properties(build_mode_e2e${arch} dialogs_e2e${arch} PROPERTIES TIMEOUT 900)

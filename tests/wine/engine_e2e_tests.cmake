@@ -11,11 +11,11 @@ add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo_engine)
 # All cases but printing run in one driver process, each printing PASS or FAIL
 # with its name; each limits its own waits and ends the viewers it caused, the
 # timeout is the backstop.
-add_test(NAME engine_viewer_e2e
+add_test(NAME engine_viewer_e2e${arch}
          COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo>
                  view_and_delete close_only viewer_beside_engine build_preview
                  build_preview_closed no_viewer_to_start)
-set_tests_properties(engine_viewer_e2e PROPERTIES TIMEOUT 900)
+set_tests_properties(engine_viewer_e2e${arch} PROPERTIES TIMEOUT 900)
 # The application no_viewer_to_start copies, with zuvo32.dll, into a folder
 # that has no zuvo.exe.
 add_executable(zuvo_engine_end_doc engine_end_doc.cpp)
@@ -29,14 +29,32 @@ add_dependencies(zuvo_engine_viewer_e2e zuvo_engine_end_doc)
 # and pages in the work folder, the script checks the PDF, the last step
 # removes the job, its files and the PDF whatever the others did.
 set(engine_print_dir ${CMAKE_CURRENT_BINARY_DIR}/engine_print)
-add_test(NAME engine_print
-         COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo> print_without_dialog)
-add_test(NAME engine_print_pdf
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/check_printed_pdf.sh --no-ink
-                 ${engine_print_dir})
-add_test(NAME engine_print_clean_up
-         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/print/clean_up_print_job.sh ${engine_print_dir})
-set_tests_properties(engine_print PROPERTIES FIXTURES_SETUP engine_printed TIMEOUT 300
-                     ENVIRONMENT ZUVO_PRINT_WORK_DIR=${engine_print_dir})
-set_tests_properties(engine_print_pdf PROPERTIES FIXTURES_REQUIRED engine_printed TIMEOUT 180)
-set_tests_properties(engine_print_clean_up PROPERTIES FIXTURES_CLEANUP engine_printed TIMEOUT 120)
+zuvo_add_print_test(engine_print WORK_DIR ${engine_print_dir} CHECK_OPTIONS --no-ink
+    COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo> print_without_dialog
+    ENVIRONMENT ZUVO_PRINT_WORK_DIR=${engine_print_dir})
+
+# This engine with the viewer of the other bitness (zuvo64.dll starting the
+# 32-bit zuvo.exe, zuvo32.dll the 64-bit one), which registers .zuv with its
+# own /INSTALL: preview while building (the build-mode messages both ways),
+# view, print without dialog, and the file deleted afterwards. The other
+# tree is the sibling scripts/build.sh makes; both are built before the tests
+# run.
+if(ZUVO_X64)
+    set(other_tree ${CMAKE_BINARY_DIR}/../win32)
+else()
+    set(other_tree ${CMAKE_BINARY_DIR}/../win64)
+endif()
+get_filename_component(other_tree ${other_tree} ABSOLUTE)
+set(ZUVO_OTHER_BITNESS_TREE ${other_tree} CACHE PATH
+    "The Windows build tree of the other bitness, whose viewer the mixed engine tests start")
+set(other_viewer ${ZUVO_OTHER_BITNESS_TREE}/viewer/win32/zuvo.exe)
+add_test(NAME engine_other_viewer_e2e${arch}
+         COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo>
+                 view_and_delete build_preview build_preview_closed)
+set_tests_properties(engine_other_viewer_e2e${arch} PROPERTIES TIMEOUT 900
+                     ENVIRONMENT ZUVO_REGISTERED_VIEWER=${other_viewer})
+set(engine_other_print_dir ${CMAKE_CURRENT_BINARY_DIR}/engine_other_viewer_print)
+zuvo_add_print_test(engine_other_viewer_print WORK_DIR ${engine_other_print_dir}
+    CHECK_OPTIONS --no-ink
+    COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo> print_without_dialog
+    ENVIRONMENT ZUVO_PRINT_WORK_DIR=${engine_other_print_dir} ZUVO_REGISTERED_VIEWER=${other_viewer})

@@ -18,4 +18,4 @@ target_compile_definitions(zuvo_engine_calls_tests PRIVATE ZUVO_SOURCE_DIR="${PR
 # Beside zuvo32.dll, where the loader finds it.
 set_target_properties(zuvo_engine_calls_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
-add_test(NAME engine_calls_tests COMMAND zuvo_engine_calls_tests)
+add_test(NAME engine_calls_tests${arch} COMMAND zuvo_engine_calls_tests)

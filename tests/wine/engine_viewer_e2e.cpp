@@ -10,9 +10,16 @@
 // print_without_dialog leaves the job's title (job.txt) and its pages
 // (pages.txt) in the folder ZUVO_PRINT_WORK_DIR names, for
 // check_printed_pdf.sh --no-ink.
+//
+// ZUVO_REGISTERED_VIEWER names a viewer of the other bitness (a 64-bit
+// engine with the 32-bit viewer, or the other way round): that viewer
+// registers .zuv with its own /INSTALL for the whole run, in its own view of
+// the registry, and every viewer the engine starts must be that program.
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,6 +67,29 @@ std::string uniqueTitle(const std::string& what) {
 }
 
 // ---- Viewer processes ----
+
+std::string programOf(HANDLE process) {
+    char path[MAX_PATH * 2] = {};
+    DWORD size = sizeof path;
+    if (!QueryFullProcessImageNameA(process, 0, path, &size)) return {};
+    return std::string(path, size);
+}
+
+// The viewer of the other bitness the run registers, or empty.
+const std::string& registeredViewer() {
+    static const std::string viewer = [] {
+        const char* named = std::getenv("ZUVO_REGISTERED_VIEWER");
+        return named == nullptr ? std::string() : windowsPath(named);
+    }();
+    return viewer;
+}
+
+// In a run with a registered viewer, a finding unless the process runs it.
+void expectRegisteredViewer(HANDLE process, Findings& findings) {
+    if (registeredViewer().empty()) return;
+    findings.expectText("viewer program", canonicalPath(programOf(process)),
+                        canonicalPath(registeredViewer()));
+}
 
 bool isViewerWindowOfOther(HWND window) {
     DWORD owner = 0;
@@ -112,18 +142,12 @@ bool waitForStartedViewer(const std::string& title, StartedViewer& viewer, Findi
         findings.add("cannot open the viewer's process");
         return false;
     }
+    expectRegisteredViewer(viewer.process.get(), findings);
     return true;
 }
 
 bool processEnded(HANDLE process) {
     return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-}
-
-std::string programOf(HANDLE process) {
-    char path[MAX_PATH * 2] = {};
-    DWORD size = sizeof path;
-    if (!QueryFullProcessImageNameA(process, 0, path, &size)) return {};
-    return std::string(path, size);
 }
 
 // Waits (pumping) for the status bar to read expected.
@@ -519,6 +543,7 @@ std::string printWithoutDialog(const std::string& /*viewer*/) {
         if (!process) {
             f.add("cannot open the viewer's process");
         } else {
+            expectRegisteredViewer(process.get(), f);
             ShownWindows shown = {started.front(), {}};
             const DWORD begun = GetTickCount();
             do {
@@ -599,9 +624,35 @@ const std::vector<E2eCase> kCases = {
     {"no_viewer_to_start", noViewerToStart},
 };
 
+// Registers the run's viewer of the other bitness through its own /INSTALL,
+// and checks that this side of the registry sees its command; an error text
+// when not.
+std::string registerOtherViewer() {
+    const std::string& viewer = registeredViewer();
+    if (!regularFileExists(viewer)) return "no viewer at " + viewer + " (ZUVO_REGISTERED_VIEWER)";
+    ViewerProcess install;
+    if (!install.start(viewer, "/INSTALL", engineFolder()) || !install.waitForEnd(stepTimeoutMs()))
+        return "cannot register " + viewer;
+    const std::string command = registeredOpenCommand();
+    if (lowerCase(command).find(lowerCase(viewer)) == std::string::npos)
+        return "after /INSTALL of " + viewer + " this side reads the open command \"" + command +
+               "\"";
+    return {};
+}
+
 }  // namespace
 }  // namespace zuvo
 
 int main(int argc, char** argv) {
+    // Every run starts and ends with nothing registered: a viewer registered
+    // by an earlier run (of the other bitness, say) would be started instead.
+    zuvo::RegistrationRemoved registration;
+    if (!zuvo::registeredViewer().empty()) {
+        const std::string error = zuvo::registerOtherViewer();
+        if (!error.empty()) {
+            std::printf("FAIL registered viewer: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return zuvo::runE2eCases(argc, argv, zuvo::kCases);
 }

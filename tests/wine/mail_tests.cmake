@@ -20,6 +20,6 @@ add_dependencies(zuvo_mail_e2e zuvo window_probe zuvo_recording_mapi)
 # Every case runs in one driver process and prints PASS or FAIL with its name;
 # `zuvo_mail_e2e <zuvo.exe> <mapi32.dll> <case>...` runs chosen ones. Each
 # case limits its own waits; the timeout is the backstop.
-add_test(NAME mail_e2e
+add_test(NAME mail_e2e${arch}
          COMMAND zuvo_mail_e2e $<TARGET_FILE:zuvo> $<TARGET_FILE:zuvo_recording_mapi>)
-set_tests_properties(mail_e2e PROPERTIES TIMEOUT 900)
+set_tests_properties(mail_e2e${arch} PROPERTIES TIMEOUT 900)

@@ -178,6 +178,9 @@ std::string savingThroughTheDialog(const std::string& viewer) {
         expectMarks(f, "Copy.ZuV", readStoredMarks(copy, false), 1, 0);
         StoredMarks inside = readStoredMarks(package, true);
         f.expectTrue("Viewer.eXe has no document base", inside.base > 0);
+        // The viewer packs its own program: a 64-bit viewer makes 64-bit ones.
+        f.expectNumber("Viewer.eXe's machine", programMachine(package), kBuildMachine);
+        f.expectNumber("the viewer's machine", programMachine(viewer), kBuildMachine);
         expectMarks(f, "Viewer.eXe's document", inside, 1, 0);
 
         if (!original.driver().close(error)) f.add("closing the original: " + error);

@@ -9,5 +9,5 @@ add_dependencies(zuvo_output_e2e zuvo window_probe)
 # FAIL with its name; `zuvo_output_e2e <zuvo.exe> <case>...` runs chosen ones.
 # Each case limits its own waits and ends a stuck viewer; the timeout is the
 # backstop.
-add_test(NAME output_e2e COMMAND zuvo_output_e2e $<TARGET_FILE:zuvo>)
-set_tests_properties(output_e2e PROPERTIES TIMEOUT 900)
+add_test(NAME output_e2e${arch} COMMAND zuvo_output_e2e $<TARGET_FILE:zuvo>)
+set_tests_properties(output_e2e${arch} PROPERTIES TIMEOUT 900)

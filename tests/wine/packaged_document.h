@@ -16,4 +16,16 @@ namespace zuvo {
 std::string writePackagedDocument(const TempFolder& folder, const std::string& stub,
                                   const std::vector<uint8_t>& document);
 
+// The machine a Windows program is built for (its PE header's Machine field:
+// 0x14c for 32-bit x86, 0x8664 for x64); 0 when the file is no such program.
+uint16_t programMachine(const std::string& path);
+
+// The machine of the programs of this build, this test among them.
+constexpr uint16_t kBuildMachine =
+#ifdef _WIN64
+    0x8664;
+#else
+    0x14c;
+#endif
+
 }  // namespace zuvo

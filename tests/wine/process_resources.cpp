@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,6 +51,34 @@ Routine ntdllRoutine(const char* name) {
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), name)));
 }
 
+// A 32-bit process under WoW64 has a 64-bit PEB beside its own, and Wine
+// sets the table only there. It is found through the 64-bit TEB: the 32-bit
+// TEB's WowTebOffset (at 0xFDC) is its distance, and the 64-bit TEB holds the
+// 64-bit PEB's address at 0x60. Both lie in the low 4 GiB.
+const uint8_t* wow64GdiHandleTable() {
+#ifdef _WIN64
+    return nullptr;
+#else
+    constexpr size_t kWowTebOffset = 0xFDC;
+    constexpr size_t kTeb64PebOffset = 0x60;
+    constexpr size_t kPeb64GdiTableOffset = 0xF8;
+    const auto* teb = reinterpret_cast<const uint8_t*>(NtCurrentTeb());
+    int32_t distance = 0;
+    std::memcpy(&distance, teb + kWowTebOffset, sizeof distance);
+    if (distance == 0) return nullptr;
+    uint64_t peb64 = 0;
+    std::memcpy(&peb64, teb + distance + kTeb64PebOffset, sizeof peb64);
+    if (peb64 == 0 || peb64 > UINT32_MAX) return nullptr;
+    uint64_t table = 0;
+    std::memcpy(
+        &table,
+        reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(peb64)) + kPeb64GdiTableOffset,
+        sizeof table);
+    if (table > UINT32_MAX) return nullptr;
+    return reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(table));
+#endif
+}
+
 const uint8_t* gdiHandleTable() {
     auto query = ntdllRoutine<QueryProcessInformation>("NtQueryInformationProcess");
     PROCESS_BASIC_INFORMATION basic = {};
@@ -62,7 +91,7 @@ const uint8_t* gdiHandleTable() {
     const uint8_t* table = nullptr;
     std::memcpy(&table, reinterpret_cast<const uint8_t*>(basic.PebBaseAddress) + kPebGdiTableOffset,
                 sizeof table);
-    return table;
+    return table != nullptr ? table : wow64GdiHandleTable();
 }
 
 // The handles of every live entry; false when the table is not there or its

@@ -1,8 +1,9 @@
 // The renderer held over time on pages that ask too much of it (a soak): one
 // process draws every page of the hostile documents, as zuvorender does, into
-// bitmap files at the screen's resolution and at a printer's, five rounds,
-// and what the process holds after the first round and after the last must
-// be the same within kAllowance. Each round's files are deleted as it ends.
+// bitmap files at the screen's resolution and at a printer's, seven rounds,
+// and what the process holds after the warm-up rounds and after the last
+// must be the same within kAllowance. Each round's files are deleted as it
+// ends.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -18,17 +19,22 @@
 namespace zuvo {
 namespace {
 
-constexpr int kRounds = 5;
+// The heap reaches its working size next to page images of 24 MiB in the
+// first rounds. Measured here: the 32-bit build's pagefile usage moved by at
+// most 1.1 MiB after round 1; the 64-bit build's went from 100 MiB after
+// round 1 to 158 after round 2 and 168 after round 3, then by 0.4 MiB up to
+// round 12. Four rounds are compared after the warm-up.
+constexpr int kWarmUpRounds = 3;
+constexpr int kRounds = kWarmUpRounds + 4;
 constexpr int32_t kResolutions[] = {96, 300};
 
 // Measured here: from round 1 on no count moved, nor the committed private
-// memory. The pagefile usage from round 1 to round 5 moved by -0.03, 1.1 and
-// 4.9 MiB in three runs of the same build (it once grew by 1.1 MiB up to
-// round 8 and stayed there to round 15: the heap reaching its working size
-// next to page images of 24 MiB). One object of a kind more leaves room for
-// something made once later; a pen, font or bitmap lost a page would be
-// dozens more. 8 MiB of pagefile usage still finds one page image lost a
-// round: 4 rounds of 2.4 MiB at 96 dpi.
+// memory. The 32-bit build's pagefile usage from round 1 to round 5 moved by
+// -0.03, 1.1 and 4.9 MiB in three runs of the same build (it once grew by
+// 1.1 MiB up to round 8 and stayed there to round 15). One object of a kind
+// more leaves room for something made once later; a pen, font or bitmap lost
+// a page would be dozens more. 8 MiB of pagefile usage still finds one page
+// image lost a round: 4 rounds of 2.4 MiB at 96 dpi.
 constexpr ResourceAllowance kAllowance = {1, 1, 1, 1024 * 1024, 8 * 1024 * 1024};
 
 // What one round drew: the documents that failed, with why, and how many page
@@ -65,14 +71,14 @@ Round drawRound(const TempFolder& folder, const std::vector<SampleFile>& documen
     return result;
 }
 
-TEST(RenderSoak, HostilePagesRoundAfterRoundLeaveTheProcessAsTheFirstRoundDid) {
+TEST(RenderSoak, HostilePagesRoundAfterRoundLeaveTheProcessAsTheWarmUpDid) {
     TempFolder folder;
     ASSERT_TRUE(folder.created());
     const std::vector<SampleFile> documents = hostileDocuments();
     for (const SampleFile& document : documents) {
         ASSERT_TRUE(folder.write(document.name, document.bytes));
     }
-    std::printf("allowed from round 1 to round %d: %s\n", kRounds,
+    std::printf("allowed from round %d to round %d: %s\n", kWarmUpRounds, kRounds,
                 describeAllowance(kAllowance).c_str());
     measureAndShow("renderer at the start");
 
@@ -85,7 +91,7 @@ TEST(RenderSoak, HostilePagesRoundAfterRoundLeaveTheProcessAsTheFirstRoundDid) {
         if (round == 1) firstRoundPages = drawn.pages;
         EXPECT_EQ(drawn.pages, firstRoundPages) << "round " << round;
         last = measureAndShow("renderer after round " + std::to_string(round));
-        if (round == 1) first = last;
+        if (round == kWarmUpRounds) first = last;
     }
     std::printf("%d rounds of %d page images in %lu ms\n", kRounds, firstRoundPages,
                 static_cast<unsigned long>(GetTickCount() - started));
