@@ -8,7 +8,7 @@
 #   bash scripts/run.sh --print [DOCUMENT]   prints it instead, on the default printer
 #
 # With a display ($DISPLAY names one that is up) the demo (or the viewer) opens there in a window
-# and the job ends when it is closed; its Wine prefix is build/win32/wineprefix-desktop. Without
+# and the job ends when it is closed; its (64-bit) Wine prefix is build/wineprefix-desktop. Without
 # one it runs under a virtual display (scripts/with-wine.sh): the demo's six buttons are clicked in
 # turn with Preview selected, every page the viewer shows is saved as a picture in
 # build/screenshots/demo/, and the job prints where they are; a document given is shown in the
@@ -91,7 +91,8 @@ PY
 }
 
 if display_is_up; then
-    export WINEPREFIX=$ZUVO_ROOT/build/win32/wineprefix-desktop WINEARCH=win32
+    # One 64-bit prefix runs the 32-bit programs (through WoW64) and the 64-bit ones alike.
+    export WINEPREFIX=$ZUVO_ROOT/build/wineprefix-desktop WINEARCH=win64
     export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="winemenubuilder.exe=d"
     if [[ -n $document ]]; then
         step "zuvo.exe $document on $DISPLAY"
