@@ -205,15 +205,15 @@ mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e6 }'; }
 ms() { awk -v t="$1" 'BEGIN { if (t < 0) print "-"; else printf "%.1f", t }'; }
 printf '\n==== writing a %s-page invoice document (zvStartDoc .. zvEndDoc 2), medians of %s runs ====\n' \
     "$pages" "$runs"
-printf '%-12s %9s %8s %14s %16s %14s\n' engine pages/s MB/s "plain MB/s" "first start ms" \
-    "fresh DLL ms"
+printf '%-12s %10s %9s %8s %11s %15s %13s\n' engine bytes pages/s MB/s "plain MB/s" \
+    "first start ms" "fresh DLL ms"
 for each in "${trees[@]}"; do
     read -r doc_bytes page_rate engine_rate plain_rate first_ms fresh_ms <<<"${written[$each]}"
-    printf '%-12s %9.0f %8s %14s %16s %14s\n' "$(engine_of "$each").dll" "$page_rate" \
-        "$engine_rate" "$plain_rate" "$(ms "$first_ms")" "$(ms "$fresh_ms")"
+    printf '%-12s %10s %9.0f %8s %11s %15s %13s\n' "$(engine_of "$each").dll" "$doc_bytes" \
+        "$page_rate" "$engine_rate" "$plain_rate" "$(ms "$first_ms")" "$(ms "$fresh_ms")"
 done
-printf '%s bytes, %s bytes a page. plain: WriteFile of the same size in page-sized chunks by the\n' \
-    "$doc_bytes" "$((doc_bytes / pages))"
+printf '%s bytes a page. plain: WriteFile of the same size in page-sized chunks by the\n' \
+    "$((doc_bytes / pages))"
 printf 'same program. first start: the first zvStartDoc of the process (the DLL loaded with the\n'
 printf 'program, loading not counted); fresh DLL: LoadLibrary of a fresh copy of the DLL and its\n'
 printf 'first zvStartDoc. MB = 1,000,000 bytes.\n'
