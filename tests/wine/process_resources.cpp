@@ -32,7 +32,10 @@ namespace {
 // type, which is 0 once the object is deleted. Objects of the system's own
 // that GetObjectType does not answer for (a display DC's surface, say) are
 // live entries too, and are counted.
-constexpr size_t kPebGdiTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
+constexpr size_t kPeb32GdiTableOffset = 0x94;
+constexpr size_t kPeb64GdiTableOffset = 0xF8;
+constexpr size_t kPebGdiTableOffset =
+    sizeof(void*) == 8 ? kPeb64GdiTableOffset : kPeb32GdiTableOffset;
 constexpr size_t kGdiEntrySize = 24;
 constexpr size_t kGdiUpperWordOffset = 12;
 constexpr size_t kGdiTypeOffset = 14;
@@ -61,7 +64,6 @@ const uint8_t* wow64GdiHandleTable() {
 #else
     constexpr size_t kWowTebOffset = 0xFDC;
     constexpr size_t kTeb64PebOffset = 0x60;
-    constexpr size_t kPeb64GdiTableOffset = 0xF8;
     const auto* teb = reinterpret_cast<const uint8_t*>(NtCurrentTeb());
     int32_t distance = 0;
     std::memcpy(&distance, teb + kWowTebOffset, sizeof distance);
