@@ -131,6 +131,10 @@ make_prefix() {
     # Without a window manager Wine waits about 2 s each time a top-level window is hidden.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null ||
         die "could not set the X11 driver's Managed value"
+    # Making a 64-bit prefix leaves a second services.exe running; the services it starts on
+    # demand later take a test's output with them and hold it open for about 20 s. Every run
+    # therefore starts from a server of its own, brought up the same way.
+    end_wine
     touch "$ready_mark"
 }
 
@@ -143,7 +147,6 @@ start_wine() {
     fi
     if $fresh || [[ ! -e $ready_mark ]]; then
         make_prefix
-        return
     fi
     wineserver -p >/dev/null 2>&1 </dev/null || die "wineserver did not start"
     server_up=true
