@@ -43,7 +43,10 @@ namespace zuvo {
 namespace {
 
 constexpr int kPages = 200;
-constexpr int kRounds = 5;
+// The first two rounds are warm-up: what they leave is the baseline, and the
+// four rounds after it are compared with it.
+constexpr int kWarmUpRounds = 2;
+constexpr int kRounds = 6;
 constexpr int kPagesPrintedEachRound = 4;
 // Every printed page is a letter page, upright: the driver's page at 300 dpi.
 constexpr char kPrintedPageLine[] = " 1 2550 3300 300\n";
@@ -58,10 +61,12 @@ constexpr SIZE kWindowSizes[] = {{900, 700}, {1280, 1000}, {640, 480}};
 // Measured here from round 1 to round 5: no count moved, nor the committed
 // private memory; the pagefile usage grew by about 2.6 MiB from round 1 to
 // round 2 and by some KiB a round after (pages of memory already committed
-// being written to: see process_resources.h). A round takes 398 page steps,
-// every zoom, four sizes and a print job, so an object lost in any of them
-// is four or more over the rounds after the first: one of a kind more leaves
-// room for something made once later. A letter page's bitmap at 100 % lost
+// being written to: see process_resources.h). Once, in a whole test run, the
+// 32-bit viewer made 4 GDI objects in round 2 that it usually makes in round 1
+// (504 after round 1, 508 from round 2 on), hence the second warm-up round.
+// A round takes 398 page steps, every zoom, four sizes and a print job, so an
+// object lost in any of them is four or more over the compared rounds: one of
+// a kind more leaves room for something made once later. A letter page's bitmap at 100 % lost
 // a round would be 2.5 MiB of committed memory a round; 512 KiB still finds
 // 128 KiB lost a round.
 constexpr ResourceAllowance kAllowance = {1, 1, 1, 512 * 1024, 4 * 1024 * 1024};
@@ -343,9 +348,9 @@ std::string viewerSoak(const std::string& viewerProgram) {
         return findings.text();
     }
 
-    std::printf("allowed from round 1 to round %d: %s\n", kRounds,
+    std::printf("allowed from round %d to round %d: %s\n", kWarmUpRounds, kRounds,
                 describeAllowance(kAllowance).c_str());
-    ProcessResources first, figures;
+    ProcessResources baseline, figures;
     for (int round = 1; round <= kRounds; ++round) {
         const DWORD started = GetTickCount();
         if (!workRound(viewer, round, ownSize, findings)) {
@@ -357,10 +362,13 @@ std::string viewerSoak(const std::string& viewerProgram) {
         if (!measure(viewer, "viewer after round " + std::to_string(round), figures, findings)) {
             return findings.text();
         }
-        if (round == 1) first = figures;
+        if (round == kWarmUpRounds) baseline = figures;
     }
-    const std::string changes = resourceChanges(first, figures, kAllowance);
-    if (!changes.empty()) findings.add("from round 1 to round 5: " + changes);
+    const std::string changes = resourceChanges(baseline, figures, kAllowance);
+    if (!changes.empty()) {
+        findings.add("from round " + std::to_string(kWarmUpRounds) + " to round " +
+                     std::to_string(kRounds) + ": " + changes);
+    }
     if (!viewer.close(error)) findings.add(error);
     return findings.text();
 }
