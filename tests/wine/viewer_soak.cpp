@@ -46,7 +46,7 @@ constexpr int kPages = 200;
 // The first two rounds are warm-up: what they leave is the baseline, and the
 // four rounds after it are compared with it.
 constexpr int kWarmUpRounds = 2;
-constexpr int kRounds = 6;
+constexpr int kRounds = kWarmUpRounds + 4;
 constexpr int kPagesPrintedEachRound = 4;
 // Every printed page is a letter page, upright: the driver's page at 300 dpi.
 constexpr char kPrintedPageLine[] = " 1 2550 3300 300\n";
