@@ -13,13 +13,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Tests of these trees run under Wine; the test script supplies the prefix and display.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-# Debian's `wine` is the 32-bit loader: given a 64-bit program it starts a 32-bit process that
-# waits for the 64-bit one the whole time. Where 32-bit code runs only through an emulator, that
-# costs seconds a test, so 64-bit programs go to the 64-bit loader directly (Debian keeps it
-# off PATH).
-if(zuvo_mingw_processor STREQUAL "x86_64")
-    find_program(ZUVO_WINE64_LOADER NAMES wine64 PATHS /usr/lib/wine /usr/lib64/wine)
-    if(ZUVO_WINE64_LOADER)
-        set(CMAKE_CROSSCOMPILING_EMULATOR ${ZUVO_WINE64_LOADER})
-    endif()
-endif()
