@@ -172,11 +172,15 @@ class NullDevice : public zuvo::DrawingDevice {
     int32_t textWidth(const std::string& text) override {
         return 6 * static_cast<int32_t>(text.size());
     }
+    int32_t textWidth(const std::u16string& text) override {
+        return 6 * static_cast<int32_t>(text.size());
+    }
     zuvo::TextMetrics textMetrics() override { return {12, 2, 1}; }
     void setTextColour(uint32_t) override {}
     void setTransparentBackground() override {}
     void setTextAlign(zuvo::TextAlign) override {}
     void textOut(int32_t x, int32_t, const std::string&) override { gSink = gSink + x; }
+    void textOut(int32_t x, int32_t, const std::u16string&) override { gSink = gSink + x; }
     void clippedTextOut(int32_t, int32_t, const zuvo::DeviceRect&, const std::string&) override {}
     void moveTo(int32_t, int32_t) override {}
     void lineTo(int32_t x, int32_t) override { gSink = gSink + x; }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "format/unicode_text.h"
+
 namespace zuvo {
 
 inline int16_t loadI16(const uint8_t* at) {
@@ -69,6 +71,12 @@ class ByteCursor {
         size_t n = take(length);
         std::string out(reinterpret_cast<const char*>(data_ + pos_ - n), n);
         return out;
+    }
+    // A counted UTF-16LE string of length bytes, cut where the data ends; an
+    // odd last byte is dropped and unpaired surrogates are repaired.
+    std::u16string wideText(int32_t length) {
+        size_t n = take(length);
+        return utf16FromBytes(data_ + pos_ - n, n);
     }
     // Steps over up to length bytes and returns how many were stepped over.
     size_t take(int64_t length) {

@@ -50,6 +50,7 @@ struct HeaderOffsets {
     static constexpr int viewFlags = 216;
     static constexpr int faxOptionsPos = 220;
     static constexpr int mailOptionsPos = 224;
+    static constexpr int unicodeTextsPos = 228;  // see unicode_texts.h
     static constexpr int savedCopy = 232;
     static constexpr int notifyWindow = 236;
 };
@@ -95,6 +96,7 @@ class DocumentHeader {
     int32_t viewFlags() const { return i32At(HeaderOffsets::viewFlags); }
     int32_t faxOptionsPos() const { return i32At(HeaderOffsets::faxOptionsPos); }
     int32_t mailOptionsPos() const { return i32At(HeaderOffsets::mailOptionsPos); }
+    int32_t unicodeTextsPos() const { return i32At(HeaderOffsets::unicodeTextsPos); }
     int32_t savedCopy() const { return i32At(HeaderOffsets::savedCopy); }
     int32_t notifyWindow() const { return i32At(HeaderOffsets::notifyWindow); }
 
@@ -115,6 +117,7 @@ class DocumentHeader {
     void setViewFlags(int32_t v) { setI32At(HeaderOffsets::viewFlags, v); }
     void setFaxOptionsPos(int32_t v) { setI32At(HeaderOffsets::faxOptionsPos, v); }
     void setMailOptionsPos(int32_t v) { setI32At(HeaderOffsets::mailOptionsPos, v); }
+    void setUnicodeTextsPos(int32_t v) { setI32At(HeaderOffsets::unicodeTextsPos, v); }
     void setSavedCopy(int32_t v) { setI32At(HeaderOffsets::savedCopy, v); }
     void setNotifyWindow(int32_t v) { setI32At(HeaderOffsets::notifyWindow, v); }
 

@@ -112,6 +112,11 @@ void DocumentReader::readOptionRecords() {
     }
 }
 
+void DocumentReader::loadUnicodeTexts() {
+    const int32_t position = header_.unicodeTextsPos();
+    unicodeTexts_ = position > 0 ? readUnicodeTexts(source_, offsetOf(position)) : UnicodeTexts{};
+}
+
 std::optional<std::string> DocumentReader::readTextRecord(int textIndex) const {
     int slot = headerTextSlot(textIndex);
     if (slot < 0) return std::nullopt;

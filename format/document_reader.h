@@ -12,6 +12,7 @@
 #include "format/document_header.h"
 #include "format/option_records.h"
 #include "format/page_records.h"
+#include "format/unicode_texts.h"
 
 namespace zuvo {
 
@@ -84,6 +85,11 @@ class DocumentReader {
     // The interface text the header holds for textIndex, if its slot is set.
     std::optional<std::string> readTextRecord(int textIndex) const;
 
+    // Reads the UTF-16 texts the header points at (none when it points at
+    // nothing that is such a table).
+    void loadUnicodeTexts();
+    const UnicodeTexts& unicodeTexts() const { return unicodeTexts_; }
+
   private:
     std::vector<uint8_t> readRecordAt(int32_t position) const;
 
@@ -96,6 +102,7 @@ class DocumentReader {
     int32_t loadedPage_ = 0;
     std::optional<MailOptions> mailOptions_;
     std::optional<FaxOptions> faxOptions_;
+    UnicodeTexts unicodeTexts_;
 };
 
 }  // namespace zuvo

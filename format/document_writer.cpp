@@ -16,15 +16,26 @@ void corners(RecordBuilder& out, float x1, float y1, float x2, float y2) {
     out.f32(y2);
 }
 
+// Position and alignment (or angle) of the text records, both kinds.
+template <typename Text>
+void placement(RecordBuilder& out, const Text& r) {
+    out.f32(r.x);
+    out.f32(r.y);
+    out.i16(r.alignmentOrAngle);
+}
+
 struct Encoder {
     RecordBuilder& out;
 
     void operator()(const TextRecord& r) {
-        out.f32(r.x);
-        out.f32(r.y);
-        out.i16(r.alignmentOrAngle);
+        placement(out, r);
         out.i16(countedLength(r.text));
         out.text(r.text);
+    }
+    void operator()(const WideTextRecord& r) {
+        placement(out, r);
+        out.i16(countedBytes(r.text));
+        out.wideText(r.text);
     }
     void operator()(const NumberRecord& r) {
         out.f32(r.x);
@@ -214,6 +225,10 @@ std::vector<uint8_t> DocumentWriter::finish() {
     for (const auto& [index, text] : headerTexts_) {
         header_.setTextPos(headerTextSlot(index), nextPosition());
         append(encodeTextRecord(index, text));
+    }
+    if (!unicodeTexts_.empty()) {
+        header_.setUnicodeTextsPos(nextPosition());
+        append(encodeUnicodeTexts(unicodeTexts_));
     }
 
     if (takenBytes_ == 0) std::copy(header_.bytes().begin(), header_.bytes().end(), body_.begin());

@@ -12,6 +12,7 @@
 #include "format/document_header.h"
 #include "format/option_records.h"
 #include "format/page_records.h"
+#include "format/unicode_texts.h"
 
 namespace zuvo {
 
@@ -49,6 +50,12 @@ class DocumentWriter {
     void password(const std::string& password);
     // A text the header itself carries (only the eight numbers with a slot).
     bool headerText(int textIndex, const std::string& text);
+    // Texts in UTF-16 for the title, bookmarks and interface texts whose
+    // byte strings cannot hold them; written after everything else, and only
+    // when there are any.
+    UnicodeTexts& unicodeTexts() { return unicodeTexts_; }
+    // Bookmarks added so far (the place the next one takes).
+    int bookmarkCount() const { return static_cast<int>(bookmarks_.size()); }
 
     int32_t pageCount() const { return static_cast<int32_t>(pageStarts_.size()); }
     // Everything written so far: the header as the viewer of a growing
@@ -87,6 +94,7 @@ class DocumentWriter {
     std::optional<MailOptions> mail_;
     std::optional<FaxOptions> fax_;
     std::vector<std::pair<int, std::string>> headerTexts_;
+    UnicodeTexts unicodeTexts_;
 };
 
 }  // namespace zuvo

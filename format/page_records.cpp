@@ -46,6 +46,10 @@ CodeInfo codeInfo(int16_t code) {
             return {"REC_SENDOPTIONS", 20};
         case REC_CLIPTEXT:
             return {"REC_CLIPTEXT", 16};
+        case REC_TEXTW:
+            return {"REC_TEXTW", 12};
+        case REC_ANGLETEXTW:
+            return {"REC_ANGLETEXTW", 12};
         default:
             return {"", -1};
     }
@@ -58,17 +62,30 @@ void readCorners(ByteCursor& in, float& x1, float& y1, float& x2, float& y2) {
     y2 = in.f32();
 }
 
+// Position and alignment (or angle) of the text records, both kinds.
+template <typename Text>
+Text readPlacement(ByteCursor& in) {
+    Text r;
+    r.x = in.f32();
+    r.y = in.f32();
+    r.alignmentOrAngle = in.i16();
+    return r;
+}
+
 // Decodes the fixed part and what follows it. The cursor spans the rest of the
 // page, so strings and data are cut where the page ends.
 RecordFields decodeFields(int16_t code, ByteCursor& in) {
     switch (code) {
         case REC_TEXT:
         case REC_ANGLETEXT: {
-            TextRecord r;
-            r.x = in.f32();
-            r.y = in.f32();
-            r.alignmentOrAngle = in.i16();
+            TextRecord r = readPlacement<TextRecord>(in);
             r.text = in.text(in.i16());
+            return r;
+        }
+        case REC_TEXTW:
+        case REC_ANGLETEXTW: {
+            WideTextRecord r = readPlacement<WideTextRecord>(in);
+            r.text = in.wideText(in.i16());
             return r;
         }
         case REC_PAGENO:

@@ -29,6 +29,10 @@ enum RecordCode : int16_t {
     REC_MAILOPTIONS = 14,  // either send-options code may carry either record
     REC_FAXOPTIONS = 15,
     REC_CLIPTEXT = 16,
+    // Unicode twins of codes 2 and 3: the same fields, the text as UTF-16LE
+    // with its length counted in bytes.
+    REC_TEXTW = 17,
+    REC_ANGLETEXTW = 18,
 };
 
 // Font style bits and alignments.
@@ -51,6 +55,11 @@ struct TextRecord {  // codes 2 and 3 (angle instead of alignment)
     float x = 0, y = 0;
     int16_t alignmentOrAngle = 0;
     std::string text;
+};
+struct WideTextRecord {  // codes 17 and 18
+    float x = 0, y = 0;
+    int16_t alignmentOrAngle = 0;
+    std::u16string text;  // unpaired surrogates already replaced by U+FFFD
 };
 struct NumberRecord {  // codes 4 and 10
     float x = 0, y = 0;
@@ -100,7 +109,7 @@ struct ClipTextRecord {
 
 using RecordFields = std::variant<TextRecord, NumberRecord, LineRecord, RectRecord, FontRecord,
                                   GraphicRecord, WordRecord, EmbeddedGraphicRecord, ReservedRecord,
-                                  SendOptionsRecord, ClipTextRecord>;
+                                  SendOptionsRecord, ClipTextRecord, WideTextRecord>;
 
 struct PageRecord {
     int16_t code = 0;

@@ -10,8 +10,10 @@ namespace zuvo {
 
 // Removes spaces at both ends.
 std::string trimSpaces(const std::string& text);
+std::u16string trimSpaces(const std::u16string& text);
 // Removes spaces at the end only.
 std::string trimTrailingSpaces(const std::string& text);
+std::u16string trimTrailingSpaces(const std::u16string& text);
 // Letters a to z made upper case.
 std::string upperCased(const std::string& text);
 

@@ -15,6 +15,12 @@ inline int16_t countedLength(const std::string& s) {
     return static_cast<int16_t>(s.size() > 32767 ? 32767 : s.size());
 }
 
+// The byte count of a UTF-16 string: whole code units, as many as an i16 can
+// count.
+inline int16_t countedBytes(const std::u16string& s) {
+    return static_cast<int16_t>(s.size() > 16383 ? 32766 : 2 * s.size());
+}
+
 class RecordBuilder {
   public:
     // Room for a record's fixed part and a short text from the start: grown
@@ -47,6 +53,13 @@ class RecordBuilder {
     // The bytes of a counted string, as many as countedLength allows.
     void text(const std::string& s) {
         bytes_->insert(bytes_->end(), s.begin(), s.begin() + countedLength(s));
+    }
+    // The UTF-16LE bytes of a counted string, as many as countedBytes allows.
+    void wideText(const std::u16string& s) {
+        for (size_t i = 0; i < static_cast<size_t>(countedBytes(s)) / 2; ++i) {
+            bytes_->push_back(static_cast<uint8_t>(s[i] & 0xff));
+            bytes_->push_back(static_cast<uint8_t>(s[i] >> 8));
+        }
     }
     void raw(const std::vector<uint8_t>& data) {
         bytes_->insert(bytes_->end(), data.begin(), data.end());

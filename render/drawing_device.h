@@ -21,13 +21,17 @@ struct LogicalFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    uint8_t charSet = 0;         // ANSI
+    uint8_t charSet = 0;         // ANSI; kDefaultCharSet for Unicode text
     uint8_t outPrecision = 0;    // default
     uint8_t clipPrecision = 0;   // default
     uint8_t quality = 2;         // proof
     uint8_t pitchAndFamily = 0;  // default
     std::string faceName;        // at most 31 characters
 };
+
+// The character set that lets the platform's font fallback find glyphs the
+// named font lacks; fonts for Unicode text are made with it.
+constexpr uint8_t kDefaultCharSet = 1;
 
 struct TextMetrics {
     int32_t height = 0;
@@ -54,6 +58,7 @@ class DrawingDevice {
 
     // Width in device units of text with the selected font.
     virtual int32_t textWidth(const std::string& text) = 0;
+    virtual int32_t textWidth(const std::u16string& text) = 0;  // UTF-16, through the wide calls
     virtual TextMetrics textMetrics() = 0;
     // The cell height in pixels that the screen gives this font, whatever
     // device this is; 0 when it cannot be measured (a device with no screen
@@ -63,6 +68,7 @@ class DrawingDevice {
     virtual void setTransparentBackground() = 0;
     virtual void setTextAlign(TextAlign align) = 0;
     virtual void textOut(int32_t x, int32_t y, const std::string& text) = 0;
+    virtual void textOut(int32_t x, int32_t y, const std::u16string& text) = 0;
     // Fills box with the background colour, then draws text at (x, y) clipped to it.
     virtual void clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,
                                 const std::string& text) = 0;

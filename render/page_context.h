@@ -21,6 +21,9 @@ struct TextState {
     int16_t style = 0;
     float size = 0;  // points
     uint32_t colour = 0;
+    // The font made for unturned text, as handed to the device; Unicode
+    // text is drawn with the same font made with the default character set.
+    LogicalFont selected;
 };
 
 struct PageContext {

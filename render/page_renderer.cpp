@@ -22,6 +22,12 @@ void drawRecord(PageContext& page, const PageRecord& record) {
         case REC_ANGLETEXT:
             drawAngleTextRecord(page, std::get<TextRecord>(f));
             break;
+        case REC_TEXTW:
+            drawWideTextRecord(page, std::get<WideTextRecord>(f));
+            break;
+        case REC_ANGLETEXTW:
+            drawWideAngleTextRecord(page, std::get<WideTextRecord>(f));
+            break;
         case REC_PAGENO:
         case REC_PAGECOUNT:
             drawNumberRecord(page, record.code, std::get<NumberRecord>(f));

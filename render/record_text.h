@@ -11,6 +11,9 @@ constexpr size_t kMaxRecordText = 3999;
 
 // The text cut at its first zero byte and to at most 3999 bytes.
 std::string recordText(const std::string& stored);
+// UTF-16 text cut at its first zero and to at most 3999 code units, never
+// inside a surrogate pair.
+std::u16string recordText(const std::u16string& stored);
 // A bitmap path: the record text without leading and trailing spaces.
 std::string recordPath(const std::string& stored);
 

@@ -12,12 +12,11 @@ int32_t halfRoundedDown(int32_t width) {
     return (width - (width < 0 ? 1 : 0)) / 2;
 }
 
-}  // namespace
-
-int32_t textShift(const std::string& text, int16_t alignment, char decimalSeparator,
-                  const TextWidthFn& widthOf) {
+template <typename Text, typename WidthFn>
+int32_t shiftOf(const Text& text, int16_t alignment, char decimalSeparator,
+                const WidthFn& widthOf) {
     if (alignment != ZUVO_RIGHT && alignment != ZUVO_CENTER && alignment != ZUVO_DECIMAL) return 0;
-    const std::string trimmed = trimSpaces(text);
+    const Text trimmed = trimSpaces(text);
     // The visible length is applied to the text as stored, leading spaces and all.
     const int32_t width = widthOf(text.substr(0, trimmed.size()));
     if (alignment == ZUVO_RIGHT) return width;
@@ -25,9 +24,23 @@ int32_t textShift(const std::string& text, int16_t alignment, char decimalSepara
 
     // The separator's place is counted in the stored text, its head taken from
     // the trimmed one.
-    const size_t separator = text.find(decimalSeparator);
-    if (separator == std::string::npos || separator == 0) return width;
+    using Unit = typename Text::value_type;
+    const size_t separator =
+        text.find(static_cast<Unit>(static_cast<unsigned char>(decimalSeparator)));
+    if (separator == Text::npos || separator == 0) return width;
     return widthOf(trimTrailingSpaces(trimmed.substr(0, separator + 1)));
+}
+
+}  // namespace
+
+int32_t textShift(const std::string& text, int16_t alignment, char decimalSeparator,
+                  const TextWidthFn& widthOf) {
+    return shiftOf(text, alignment, decimalSeparator, widthOf);
+}
+
+int32_t textShift(const std::u16string& text, int16_t alignment, char decimalSeparator,
+                  const WideTextWidthFn& widthOf) {
+    return shiftOf(text, alignment, decimalSeparator, widthOf);
 }
 
 int32_t numberShift(int32_t width, int16_t alignment) {

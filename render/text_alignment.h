@@ -9,6 +9,7 @@ namespace zuvo {
 
 // Measures text in device units with the font selected for it.
 using TextWidthFn = std::function<int32_t(const std::string&)>;
+using WideTextWidthFn = std::function<int32_t(const std::u16string&)>;
 
 // The shift of a text record: right alignment ends the last non-space
 // character at x, centre alignment moves by half that width (rounded down),
@@ -16,6 +17,9 @@ using TextWidthFn = std::function<int32_t(const std::string&)>;
 // the separator is missing or first), anything else does not move.
 int32_t textShift(const std::string& text, int16_t alignment, char decimalSeparator,
                   const TextWidthFn& widthOf);
+// The same for UTF-16 text (the separator is the same character).
+int32_t textShift(const std::u16string& text, int16_t alignment, char decimalSeparator,
+                  const WideTextWidthFn& widthOf);
 
 // The shift of a page number or page count of the given width: right and
 // centre as for text, every other alignment (decimal included) as left.

@@ -40,7 +40,8 @@ LogicalFont deviceFont(PageContext& page, const std::string& face, int16_t style
 // font can show on the page. Text that starts right of or below the page
 // cannot; text that starts on it can; only text that starts left of or above
 // it is measured.
-bool textReachesPage(PageContext& page, double left, double top, const std::string& text) {
+template <typename Text>
+bool textReachesPage(PageContext& page, double left, double top, const Text& text) {
     const DeviceBounds& bounds = page.limits.page();
     if (left > bounds.right || top > bounds.bottom) return false;
     if (left >= bounds.left && top >= bounds.top) return true;
@@ -51,20 +52,32 @@ bool textReachesPage(PageContext& page, double left, double top, const std::stri
 
 // Whether text turned about (x, y) with the selected font can show on the
 // page: it reaches no farther from that point than its width and height.
-bool turnedTextReachesPage(PageContext& page, double x, double y, const std::string& text) {
+template <typename Text>
+bool turnedTextReachesPage(PageContext& page, double x, double y, const Text& text) {
     if (page.limits.reachesPage(x, y, x, y)) return true;
     const double reach = static_cast<double>(page.device.textWidth(text)) +
                          static_cast<double>(page.device.textMetrics().height);
     return page.limits.reachesPage(x, y, x, y, reach);
 }
 
+// The character set of the fonts made for a text: Unicode text lets the
+// platform find glyphs in other fonts.
+uint8_t charSetFor(const std::string&) {
+    return 0;
+}
+uint8_t charSetFor(const std::u16string&) {
+    return kDefaultCharSet;
+}
+
 // Draws text turned by angle with a font made for this one record.
-void drawTurned(PageContext& page, float x, float y, int16_t angle, const std::string& text) {
+template <typename Text>
+void drawTurned(PageContext& page, float x, float y, int16_t angle, const Text& text) {
     if (!allFinite({x, y})) return;
     DrawingDevice& device = page.device;
     const double points = static_cast<double>(page.text.size) * page.mapping.zoom;
-    OwnedDeviceObject turned(device, device.createFont(deviceFont(page, page.text.face,
-                                                                  page.text.style, points, angle)));
+    LogicalFont font = deviceFont(page, page.text.face, page.text.style, points, angle);
+    font.charSet = charSetFor(text);
+    OwnedDeviceObject turned(device, device.createFont(font));
     ScopedDeviceSelection selected(device, turned.get());  // ends before turned is deleted
     const int32_t left = page.mapping.x(x), top = page.mapping.y(y);
     if (!turnedTextReachesPage(page, left, top, text)) return;
@@ -73,9 +86,20 @@ void drawTurned(PageContext& page, float x, float y, int16_t angle, const std::s
 }
 
 // Draws unturned text whose left edge is shift units left of x.
-void drawShifted(PageContext& page, float x, float y, int32_t shift, const std::string& text) {
+template <typename Text>
+void drawShifted(PageContext& page, float x, float y, int32_t shift, const Text& text) {
     const int32_t left = page.mapping.xLess(x, shift), top = page.mapping.y(y);
     if (textReachesPage(page, left, top, text)) page.device.textOut(left, top, text);
+}
+
+// Unturned text with its alignment, measured and drawn with the selected font.
+template <typename Text>
+void drawAligned(PageContext& page, float x, float y, int16_t alignment, const Text& text) {
+    if (!allFinite({x, y}) || text.empty()) return;
+    DrawingDevice& device = page.device;
+    const int32_t shift = textShift(text, alignment, page.settings.decimalSeparator,
+                                    [&](const Text& part) { return device.textWidth(part); });
+    drawShifted(page, x, y, shift, text);
 }
 
 }  // namespace
@@ -83,10 +107,9 @@ void drawShifted(PageContext& page, float x, float y, int32_t shift, const std::
 void selectDefaultFont(PageContext& page) {
     DrawingDevice& device = page.device;
     // Made for the screen and without the zoom, whatever the device.
-    page.objects.replaceFont([&] {
-        return device.createFont(pageFont("Arial", ZUVO_FONTNORMAL, kDefaultFontPoints,
-                                          page.settings.screenResolutionY));
-    });
+    page.text.selected =
+        pageFont("Arial", ZUVO_FONTNORMAL, kDefaultFontPoints, page.settings.screenResolutionY);
+    page.objects.replaceFont([&] { return device.createFont(page.text.selected); });
 }
 
 void drawFontRecord(PageContext& page, const FontRecord& record) {
@@ -97,25 +120,34 @@ void drawFontRecord(PageContext& page, const FontRecord& record) {
     page.text.colour = record.colour;
     page.text.face = trimSpaces(record.faceName);
     const double points = static_cast<double>(page.text.size) * page.mapping.zoom;
-    page.objects.replaceFont([&] {
-        return device.createFont(deviceFont(page, page.text.face, page.text.style, points, 0));
-    });
+    page.text.selected = deviceFont(page, page.text.face, page.text.style, points, 0);
+    page.objects.replaceFont([&] { return device.createFont(page.text.selected); });
     device.setTextColour(page.text.colour);
 }
 
 void drawTextRecord(PageContext& page, const TextRecord& record) {
-    if (!allFinite({record.x, record.y})) return;
-    const std::string text = recordText(record.text);
-    if (text.empty()) return;
-    DrawingDevice& device = page.device;
-    const int32_t shift =
-        textShift(text, record.alignmentOrAngle, page.settings.decimalSeparator,
-                  [&](const std::string& part) { return device.textWidth(part); });
-    drawShifted(page, record.x, record.y, shift, text);
+    drawAligned(page, record.x, record.y, record.alignmentOrAngle, recordText(record.text));
 }
 
 void drawAngleTextRecord(PageContext& page, const TextRecord& record) {
     const std::string text = recordText(record.text);
+    if (text.empty()) return;
+    drawTurned(page, record.x, record.y, record.alignmentOrAngle, text);
+}
+
+void drawWideTextRecord(PageContext& page, const WideTextRecord& record) {
+    const std::u16string text = recordText(record.text);
+    if (!allFinite({record.x, record.y}) || text.empty()) return;
+    DrawingDevice& device = page.device;
+    LogicalFont font = page.text.selected;
+    font.charSet = kDefaultCharSet;
+    OwnedDeviceObject wide(device, device.createFont(font));
+    ScopedDeviceSelection selected(device, wide.get());  // ends before wide is deleted
+    drawAligned(page, record.x, record.y, record.alignmentOrAngle, text);
+}
+
+void drawWideAngleTextRecord(PageContext& page, const WideTextRecord& record) {
+    const std::u16string text = recordText(record.text);
     if (text.empty()) return;
     drawTurned(page, record.x, record.y, record.alignmentOrAngle, text);
 }

@@ -13,6 +13,10 @@ void selectDefaultFont(PageContext& page);
 void drawFontRecord(PageContext& page, const FontRecord& record);
 void drawTextRecord(PageContext& page, const TextRecord& record);
 void drawAngleTextRecord(PageContext& page, const TextRecord& record);
+// Codes 17 and 18: the same with UTF-16 text, in the current font made with
+// the default character set.
+void drawWideTextRecord(PageContext& page, const WideTextRecord& record);
+void drawWideAngleTextRecord(PageContext& page, const WideTextRecord& record);
 // Page number (code 4) or page count (code 10).
 void drawNumberRecord(PageContext& page, int16_t code, const NumberRecord& record);
 void drawClipTextRecord(PageContext& page, const ClipTextRecord& record);

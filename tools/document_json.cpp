@@ -88,15 +88,23 @@ struct FieldWriter {
     JsonWriter& json;
     int16_t code;
 
-    void operator()(const TextRecord& r) const {
-        json.real("x", r.x);
-        json.real("y", r.y);
-        if (code == REC_ANGLETEXT) {
-            json.integer("angle", r.alignmentOrAngle);
+    // Position and alignment, or the angle of the turned-text codes.
+    void placement(float x, float y, int16_t alignmentOrAngle) const {
+        json.real("x", x);
+        json.real("y", y);
+        if (code == REC_ANGLETEXT || code == REC_ANGLETEXTW) {
+            json.integer("angle", alignmentOrAngle);
         } else {
-            writeAlignment(json, r.alignmentOrAngle);
+            writeAlignment(json, alignmentOrAngle);
         }
+    }
+    void operator()(const TextRecord& r) const {
+        placement(r.x, r.y, r.alignmentOrAngle);
         json.text("text", r.text);
+    }
+    void operator()(const WideTextRecord& r) const {
+        placement(r.x, r.y, r.alignmentOrAngle);
+        json.unicodeText("text", r.text);
     }
     void operator()(const NumberRecord& r) const {
         json.real("x", r.x);
@@ -183,8 +191,36 @@ void writeHeader(JsonWriter& json, const DocumentHeader& header) {
     json.integer("viewFlags", header.viewFlags());
     json.integer("faxOptionsPos", header.faxOptionsPos());
     json.integer("mailOptionsPos", header.mailOptionsPos());
+    json.integer("unicodeTextsPos", header.unicodeTextsPos());
     json.integer("savedCopy", header.savedCopy());
     json.integer("notifyWindow", header.notifyWindow());
+    json.endObject();
+}
+
+// Only documents that carry UTF-16 texts get the member.
+void writeUnicodeTexts(JsonWriter& json, const UnicodeTexts& texts) {
+    if (texts.empty()) return;
+    json.key("unicodeTexts");
+    json.beginObject();
+    if (texts.title) json.unicodeText("title", *texts.title);
+    json.key("bookmarks");
+    json.beginArray();
+    for (const auto& [place, title] : texts.bookmarks) {
+        json.beginObject(Layout::Inline);
+        json.integer("place", place);
+        json.unicodeText("title", title);
+        json.endObject();
+    }
+    json.endArray();
+    json.key("interfaceTexts");
+    json.beginArray();
+    for (const auto& [number, text] : texts.interfaceTexts) {
+        json.beginObject(Layout::Inline);
+        json.integer("textIndex", number);
+        json.unicodeText("text", text);
+        json.endObject();
+    }
+    json.endArray();
     json.endObject();
 }
 
@@ -378,6 +414,7 @@ DocumentJsonResult writeDocumentJson(ByteSource& file, std::ostream& out,
     reader.fetchPageTable();
     reader.loadBookmarks();
     reader.readOptionRecords();
+    reader.loadUnicodeTexts();
 
     JsonWriter json(out);
     json.beginObject();
@@ -386,6 +423,7 @@ DocumentJsonResult writeDocumentJson(ByteSource& file, std::ostream& out,
     json.integer("documentBase", base);
     writeHeader(json, stored);
     writeBookmarks(json, reader.bookmarks());
+    writeUnicodeTexts(json, reader.unicodeTexts());
     writeOptionRecords(json, file, reader);
     writeInterfaceTexts(json, reader);
     writePages(json, reader, file.size(), options);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "format/unicode_text.h"
+
 namespace zuvo {
 
 namespace {
@@ -163,6 +165,26 @@ void JsonWriter::text(std::string_view bytes) {
     separate();
     pending_ += '"';
     appendJsonEscaped(pending_, bytes);
+    pending_ += '"';
+    flushIfLarge();
+}
+
+void JsonWriter::unicodeText(std::u16string_view text) {
+    separate();
+    pending_ += '"';
+    const std::string utf8 = utf8FromUtf16(text);
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t end = start;
+        // UTF-8 sequences stand for themselves; only ASCII needs escaping.
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) >= 0x80 ||
+                                     kPlainBytes[static_cast<unsigned char>(utf8[end])]))
+            ++end;
+        pending_.append(utf8, start, end - start);
+        if (end == utf8.size()) break;
+        appendEscapedByte(pending_, static_cast<unsigned char>(utf8[end]));
+        start = end + 1;
+    }
     pending_ += '"';
     flushIfLarge();
 }

@@ -1,7 +1,9 @@
 // A small streaming JSON writer for the command-line tools. Strings from
 // documents are byte strings in an ANSI code page, not UTF-8, so every byte
 // outside printable ASCII is written as \u00XX (the byte read as Latin-1):
-// the output is plain ASCII and valid JSON whatever the file holds.
+// the output is plain ASCII and valid JSON whatever the file holds. Texts
+// that are UTF-16 in the file are written as UTF-8, escaped only where JSON
+// needs it.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +42,7 @@ class JsonWriter {
     void real(float value);
     void boolean(bool value);
     void text(std::string_view bytes);
+    void unicodeText(std::u16string_view text);
     void null();
 
     void integer(const char* name, int64_t value) {
@@ -57,6 +60,10 @@ class JsonWriter {
     void text(const char* name, std::string_view bytes) {
         key(name);
         text(bytes);
+    }
+    void unicodeText(const char* name, std::u16string_view text) {
+        key(name);
+        unicodeText(text);
     }
     void null(const char* name) {
         key(name);

@@ -359,8 +359,49 @@ std::vector<uint8_t> indexedDocument(int32_t pages, int32_t bookmarks) {
     return doc.finish();
 }
 
+std::vector<ScriptLine> multilingualLines() {
+    return {
+        {"Polish", u"Za\u017C\u00F3\u0142\u0107 g\u0119\u015Bl\u0105 ja\u017A\u0144"},
+        {"Greek",
+         u"\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1 \u03BA\u03CC\u03C3\u03BC\u03B5"},
+        {"Cyrillic", u"\u0421\u0447\u0451\u0442 \u2116 42: 1234,50"},
+        {"Hebrew", u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"},
+        {"Arabic", u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"},
+        {"Chinese", u"\u53D1\u7968\u603B\u989D"},
+        {"Japanese", u"\u8ACB\u6C42\u66F8\u3067\u3059"},
+        {"Emoji", u"Produkt \U0001F680 Rakete"},
+    };
+}
+
+std::vector<uint8_t> multilingualDocument() {
+    DocumentWriter doc;
+    doc.header().setTitle("Multilingual ?");
+    doc.unicodeTexts().title = u"Mehrsprachig \u2013 \u041E\u0442\u0447\u0451\u0442 \u5831\u544A";
+    doc.newPage();
+    doc.font("Arial", 14);
+    doc.text(1, 0.75f, "ANSI line: M\xFCller & Co.");
+    float y = 1.25f;
+    for (const ScriptLine& line : multilingualLines()) {
+        doc.add({REC_TEXTW, WideTextRecord{1, y, ZUVO_LEFT, line.text}});
+        y += 0.5f;
+    }
+    doc.add({REC_TEXTW, WideTextRecord{7.5f, y, ZUVO_RIGHT, u"\u0418\u0442\u043E\u0433\u043E"}});
+    doc.add(
+        {REC_TEXTW, WideTextRecord{6, y + 0.5f, ZUVO_DECIMAL, u"\u0661\u0662\u0663.\u0664\u0665"}});
+    doc.add({REC_ANGLETEXTW, WideTextRecord{0.5f, 9, 90, u"\u03A3\u03B5\u03BB\u03AF\u03B4\u03B1"}});
+    doc.bookmark(1, "Seite 1");
+    doc.bookmark(1, "?????");
+    doc.unicodeTexts().bookmarks[1] = u"\u6982\u8981 \U0001F4C4";
+    doc.newPage();
+    doc.font("Arial", 14);
+    doc.text(1, 1, "Page two is ANSI only.");
+    doc.bookmark(2, "Seite 2");
+    return doc.finish();
+}
+
 std::vector<SampleFile> fuzzSeedDocuments() {
     return {
+        {"multilingual.zuv", multilingualDocument()},
         {"invoice.zuv", invoiceDocument(2)},
         {"every-record.zuv", everyRecordDocument()},
         {"empty.zuv", DocumentWriter().finish()},

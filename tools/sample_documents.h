@@ -37,6 +37,19 @@ std::vector<uint8_t> indexedDocument(int32_t pages, int32_t bookmarks);
 // rules and shaded boxes in a grid, and a font record every hundred.
 std::vector<uint8_t> manyRecordsDocument(int32_t records);
 
+// The texts of the multilingual sample, one line each, and the line that
+// holds a decimal number to align: Polish, Greek, Cyrillic, Hebrew, Arabic,
+// Chinese, Japanese and an emoji outside the basic plane.
+struct ScriptLine {
+    const char* script;
+    std::u16string text;
+};
+std::vector<ScriptLine> multilingualLines();
+// One letter page with each of those lines in a Unicode text record (left,
+// right and decimal alignment, one turned), an ANSI line among them, a
+// Unicode title and bookmark titles, and a second page of ANSI text only.
+std::vector<uint8_t> multilingualDocument();
+
 struct SampleFile {
     std::string name;
     std::vector<uint8_t> bytes;

@@ -35,16 +35,29 @@ bool finite(std::initializer_list<float> values) {
     return true;
 }
 
-bool textFits(const std::string& text) {
-    return text.size() <= kLongestText;
+// Unicode records count their text in bytes.
+constexpr size_t kLongestUnicodeText = kLongestText / 2;
+
+bool textFits(const CallerText& text) {
+    return text.length() <= (text.isUnicode() ? kLongestUnicodeText : kLongestText);
 }
 
 }  // namespace
 
 EngineDocument::EngineDocument(const DocumentStart& start)
-    : unit_(start.unit), paper_(start.paper), orientation_(start.orientation), bin_(start.bin) {
+    : unit_(start.unit),
+      paper_(start.paper),
+      orientation_(start.orientation),
+      bin_(start.bin),
+      toAnsi_(start.toAnsi ? start.toAnsi : AnsiEncoder(asciiOnly)) {
     DocumentHeader& header = writer_.header();
-    header.setTitle(start.title);
+    if (start.title.isUnicode()) {
+        const std::u16string& title = start.title.unicode();
+        header.setTitle(ansiStandIn(title, toAnsi_));
+        if (!toAnsi_(title)) writer_.unicodeTexts().title = title;
+    } else {
+        header.setTitle(start.title.ansi());
+    }
     header.setInitialZoom(start.options & kZoomBits);
     header.setViewFlags((start.options & ZV_SHRINK_BELOW_100) ? kViewShrinkBelow100 : 0);
     header.setSaveAllowed((start.options & ZV_NO_SAVE) ? 0 : 1);
@@ -67,48 +80,72 @@ int16_t EngineDocument::newPage(int16_t paper, int16_t orientation, int16_t bin)
     return ZV_OK;
 }
 
-int16_t EngineDocument::font(int16_t style, float points, uint32_t colour,
-                             const std::string& face) {
-    if (style < 0 || style > kLastStyle || !finite({points}) || points <= 0 || !textFits(face))
+std::optional<std::string> EngineDocument::exactAnsi(const CallerText& text) const {
+    if (!text.isUnicode()) return text.ansi();
+    return toAnsi_(text.unicode());
+}
+
+int16_t EngineDocument::font(int16_t style, float points, uint32_t colour, const CallerText& face) {
+    const std::optional<std::string> ansiFace = exactAnsi(face);
+    if (style < 0 || style > kLastStyle || !finite({points}) || points <= 0 || !textFits(face) ||
+        !ansiFace)
         return ZV_BAD_ARGUMENT;
-    font_ = FontRecord{style, points, colour, face};
+    font_ = FontRecord{style, points, colour, *ansiFace};
     writer_.add({REC_FONT, *font_});
     return ZV_OK;
 }
 
 void EngineDocument::addText(float xInches, float yInches, int16_t alignment,
-                             const std::string& text) {
-    writer_.add({REC_TEXT, TextRecord{xInches, yInches, alignment, text}});
+                             const CallerText& text, bool turned) {
+    std::optional<std::string> converted;
+    if (text.isUnicode()) {
+        converted = toAnsi_(text.unicode());
+        if (!converted) {
+            writer_.add({turned ? REC_ANGLETEXTW : REC_TEXTW,
+                         WideTextRecord{xInches, yInches, alignment, text.unicode()}});
+            return;
+        }
+    }
+    writer_.add({turned ? REC_ANGLETEXT : REC_TEXT,
+                 TextRecord{xInches, yInches, alignment, converted ? *converted : text.ansi()}});
 }
 
-int16_t EngineDocument::text(float x, float y, int16_t alignment, const std::string& text) {
+int16_t EngineDocument::text(float x, float y, int16_t alignment, const CallerText& text) {
     if (!finite({x, y}) || alignment < ZUVO_LEFT || alignment > ZUVO_DECIMAL || !textFits(text))
         return ZV_BAD_ARGUMENT;
     addText(inches(x), inches(y), alignment, text);
     return ZV_OK;
 }
 
-int16_t EngineDocument::angleText(float x, float y, int16_t angle, const std::string& text) {
+int16_t EngineDocument::angleText(float x, float y, int16_t angle, const CallerText& text) {
     if (!finite({x, y}) || !textFits(text)) return ZV_BAD_ARGUMENT;
-    writer_.add({REC_ANGLETEXT, TextRecord{inches(x), inches(y), angle, text}});
+    addText(inches(x), inches(y), angle, text, true);
     return ZV_OK;
 }
 
 int16_t EngineDocument::wrapText(float x1, float y1, float x2, float y2, float leading,
-                                 const std::string& text, const FontMeasure& measure) {
+                                 const CallerText& text, const FontMeasures& measure) {
     wrapCount_ = 0;
     if (!finite({x1, y1, x2, y2, leading}) || x2 < x1 || y2 < y1 || leading <= 0 ||
         !textFits(text) || !font_)
         return 0;
     const FontRecord font = *font_;
-    WrappedText wrapped =
-        ::zuvo::wrapText(text, inches(x2) - inches(x1), inches(y2) - inches(y1), inches(leading),
-                         [&](std::string_view part) { return measure(font, part); });
-    for (size_t i = 0; i < wrapped.lines.size(); ++i)
-        addText(inches(x1), inches(y1) + static_cast<float>(i) * inches(leading), ZUVO_LEFT,
-                wrapped.lines[i]);
-    wrapCount_ = static_cast<int16_t>(wrapped.lines.size());
-    return static_cast<int16_t>(wrapped.consumed);
+    const double width = inches(x2) - inches(x1), height = inches(y2) - inches(y1);
+    auto place = [&](const auto& wrapped) {
+        for (size_t i = 0; i < wrapped.lines.size(); ++i)
+            addText(inches(x1), inches(y1) + static_cast<float>(i) * inches(leading), ZUVO_LEFT,
+                    CallerText::from(wrapped.lines[i]));
+        wrapCount_ = static_cast<int16_t>(wrapped.lines.size());
+        return static_cast<int16_t>(wrapped.consumed);
+    };
+    if (text.isUnicode()) {
+        return place(
+            ::zuvo::wrapText(text.unicode(), width, height, inches(leading),
+                             [&](std::u16string_view part) { return measure.wide(font, part); }));
+    }
+    return place(
+        ::zuvo::wrapText(text.ansi(), width, height, inches(leading),
+                         [&](std::string_view part) { return measure.bytes(font, part); }));
 }
 
 int16_t EngineDocument::pageNumber(float x, float y, int16_t alignment, int16_t angle) {
@@ -156,17 +193,27 @@ int16_t EngineDocument::graphic(float x1, float y1, float x2, float y2,
     return ZV_OK;
 }
 
-int16_t EngineDocument::bookmark(const std::string& title) {
+int16_t EngineDocument::bookmark(const CallerText& title) {
     if (!textFits(title)) return ZV_BAD_ARGUMENT;
-    writer_.bookmark(static_cast<int16_t>(writer_.pageCount()), title);
+    const int16_t page = static_cast<int16_t>(writer_.pageCount());
+    if (std::optional<std::string> ansi = exactAnsi(title)) {
+        writer_.bookmark(page, *ansi);
+        return ZV_OK;
+    }
+    writer_.unicodeTexts().bookmarks[writer_.bookmarkCount()] = title.unicode();
+    writer_.bookmark(page, ansiStandIn(title.unicode(), toAnsi_));
     return ZV_OK;
 }
 
 int16_t EngineDocument::mailInit(const std::optional<std::string>& iniText,
-                                 const std::string& section, int16_t alignment) {
+                                 const CallerText& section, int16_t alignment) {
     if (!iniText) return ZV_LABELS_FILE_MISSING;
+    // Label definitions are ANSI text: a section name without an ANSI form
+    // names none of them.
+    const std::optional<std::string> ansiSection = exactAnsi(section);
+    if (!ansiSection) return ZV_LABELS_SECTION_MISSING;
     LabelSheet sheet;
-    int16_t status = readLabelSheet(*iniText, section, sheet);
+    int16_t status = readLabelSheet(*iniText, *ansiSection, sheet);
     if (status != 0) return status;
     if (alignment < ZUVO_LEFT || alignment > ZUVO_RIGHT) return ZV_LABELS_BAD_ALIGNMENT;
     labels_ = sheet;
@@ -225,7 +272,7 @@ int16_t EngineDocument::setLabel(int16_t labelNumber) {
     return ZV_OK;
 }
 
-int16_t EngineDocument::labelText(const std::string& line) {
+int16_t EngineDocument::labelText(const CallerText& line) {
     if (!labels_) return ZV_NO_LABELS;
     if (!textFits(line)) return ZV_BAD_ARGUMENT;
     LabelCorner corner = labelCorner(*labels_, currentLabel_);

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "format/unicode_text.h"
+
 namespace zuvo {
 
 namespace {
@@ -12,13 +14,27 @@ namespace {
 // binary fractions.
 constexpr double kTolerance = 1e-4;
 
-bool isBreak(char c) {
+template <typename Char>
+bool isBreak(Char c) {
     return c == '\r' || c == '\n';
 }
 
+// Where a line may end at or before position i: byte strings anywhere, UTF-16
+// not between the halves of a pair.
+size_t characterBoundary(std::string_view, size_t i) {
+    return i;
+}
+size_t characterBoundary(std::u16string_view text, size_t i) {
+    return codePointStart(text, i);
+}
+
+template <typename Char, typename Measure>
 class Wrapper {
   public:
-    Wrapper(std::string_view text, double boxWidth, const MeasureText& measure)
+    using View = std::basic_string_view<Char>;
+    static constexpr Char kSpaceAndBreaks[] = {' ', '\r', '\n', 0};
+
+    Wrapper(View text, double boxWidth, const Measure& measure)
         : text_(text), boxWidth_(boxWidth), measure_(measure) {}
 
     size_t skipSpaces(size_t p) const {
@@ -32,17 +48,23 @@ class Wrapper {
     }
 
     size_t wordEnd(size_t p) const {
-        return std::min(text_.find_first_of(" \r\n", p), text_.size());
+        return std::min(text_.find_first_of(kSpaceAndBreaks, p), text_.size());
     }
 
     bool fits(size_t start, size_t end) const {
         return measure_(text_.substr(start, end - start)) <= boxWidth_ + kTolerance;
     }
 
-    // How many characters of text_[start, end) fit the width from the left.
+    // How many characters of text_[start, end) fit the width from the left,
+    // ending on a character boundary.
+    size_t fittingPrefix(size_t start, size_t end) const {
+        return characterBoundary(text_, start + longestFit(start, end)) - start;
+    }
+
+  private:
     // Probes prefixes of doubling length, then halves the gap, so a word far
     // longer than a line costs about a line's worth of measuring per probe.
-    size_t fittingPrefix(size_t start, size_t end) const {
+    size_t longestFit(size_t start, size_t end) const {
         const size_t length = end - start;
         size_t good = 0;
         size_t bad = length + 1;
@@ -65,26 +87,24 @@ class Wrapper {
         return good;
     }
 
-  private:
-    const std::string_view text_;
+    const View text_;
     const double boxWidth_;
-    const MeasureText& measure_;
+    const Measure& measure_;
 };
 
 bool lineFits(size_t lineIndex, double boxHeight, double leading) {
     return static_cast<double>(lineIndex + 1) * leading <= boxHeight + kTolerance;
 }
 
-}  // namespace
-
-WrappedText wrapText(const std::string& text, double boxWidth, double boxHeight, double leading,
-                     const MeasureText& measure) {
-    WrappedText result;
+template <typename Char, typename Measure>
+BasicWrappedText<Char> wrapAny(const std::basic_string<Char>& text, double boxWidth,
+                               double boxHeight, double leading, const Measure& measure) {
+    BasicWrappedText<Char> result;
     // Negated so that NaN sizes hold no lines either.
     if (!(leading > 0) || !(boxWidth > 0) || !(boxHeight > 0) || !lineFits(0, boxHeight, leading)) {
         return result;
     }
-    const Wrapper wrapper(text, boxWidth, measure);
+    const Wrapper<Char, Measure> wrapper(text, boxWidth, measure);
     size_t p = wrapper.skipSpaces(0);
     while (p < text.size() && lineFits(result.lines.size(), boxHeight, leading)) {
         if (isBreak(text[p])) {
@@ -117,6 +137,18 @@ WrappedText wrapText(const std::string& text, double boxWidth, double boxHeight,
     // Spaces alone do not count as placed when no line took anything.
     result.consumed = result.lines.empty() && p < text.size() ? 0 : static_cast<int>(p);
     return result;
+}
+
+}  // namespace
+
+WrappedText wrapText(const std::string& text, double boxWidth, double boxHeight, double leading,
+                     const MeasureText& measure) {
+    return wrapAny(text, boxWidth, boxHeight, leading, measure);
+}
+
+WrappedWideText wrapText(const std::u16string& text, double boxWidth, double boxHeight,
+                         double leading, const MeasureWideText& measure) {
+    return wrapAny(text, boxWidth, boxHeight, leading, measure);
 }
 
 }  // namespace zuvo

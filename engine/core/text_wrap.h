@@ -11,11 +11,15 @@ namespace zuvo {
 // Width of a text in inches with the current font. Wrapping measures many
 // parts of one text: a view spares a copy of each.
 using MeasureText = std::function<double(std::string_view)>;
+using MeasureWideText = std::function<double(std::u16string_view)>;
 
-struct WrappedText {
-    std::vector<std::string> lines;
-    int consumed = 0;  // characters of the text used; the rest goes to the next box
+template <typename Char>
+struct BasicWrappedText {
+    std::vector<std::basic_string<Char>> lines;
+    int consumed = 0;  // characters (UTF-16: code units) used; the rest goes to the next box
 };
+using WrappedText = BasicWrappedText<char>;
+using WrappedWideText = BasicWrappedText<char16_t>;
 
 // Fills a box of boxWidth by boxHeight with as many lines of `text` as fit,
 // line i taking the band i*leading..(i+1)*leading from the top. Words are
@@ -29,5 +33,9 @@ struct WrappedText {
 // or the box holds no line, nothing is placed and nothing consumed.
 WrappedText wrapText(const std::string& text, double boxWidth, double boxHeight, double leading,
                      const MeasureText& measure);
+// The same for UTF-16 text; a word broken for its width is broken between
+// characters, never inside a surrogate pair.
+WrappedWideText wrapText(const std::u16string& text, double boxWidth, double boxHeight,
+                         double leading, const MeasureWideText& measure);
 
 }  // namespace zuvo

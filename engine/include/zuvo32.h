@@ -7,7 +7,17 @@
  * low half, and its results are 16-bit values sign-extended to 32 bits.
  * Positions, sizes and widths are floats in the document's unit (inches or
  * centimetres), font sizes and line widths points, colours COLORREF values,
- * texts NUL-terminated ANSI strings.
+ * texts NUL-terminated ANSI strings (UTF-8 in a document started with
+ * ZV_UTF8_TEXT; invalid UTF-8 is refused with ZV_BAD_ARGUMENT).
+ *
+ * Every call that takes text has a twin whose name ends in W and whose texts
+ * are NUL-terminated UTF-16 (wchar_t on Windows); its arguments and results
+ * are otherwise the same. Text that the system's ANSI code page holds
+ * exactly is stored as ANSI text; any other text in Unicode records, which
+ * viewers before this release show as a page of an unknown format. Font
+ * names must have an ANSI form (zvFontW refuses others with ZV_BAD_ARGUMENT).
+ * zvWrapText counts what it consumed in the caller's units: bytes, UTF-16
+ * code units (zvWrapTextW), or UTF-8 bytes.
  *
  * Results: zvStartDoc gives a handle of 1 or more, or ZV_NO_FREE_HANDLE,
  * ZV_BAD_FILE_NAME, ZV_FILE_EXISTS. zvWrapText gives the characters consumed,
@@ -28,6 +38,7 @@
 #define ZUVO32_H
 
 #include <stdint.h>
+#include <wchar.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -59,6 +70,7 @@ typedef uint32_t ZvColour; /* COLORREF: red in the low byte */
 #define ZV_ZOOM_100 0x0200
 #define ZV_ZOOM_125 0x0400 /* none of the four: fit width */
 #define ZV_SHRINK_BELOW_100 0x0800
+#define ZV_UTF8_TEXT 0x1000 /* every const char* of the document is UTF-8, not ANSI */
 
 /* zvEndDoc's iOptions. */
 #define ZV_END_VIEW 0
@@ -127,6 +139,25 @@ ZUVO_API ZvInt ZUVO_CALL zvLabelText(ZvInt iHandle, const char* szLabelLine);
 ZUVO_API ZvInt ZUVO_CALL zvNextLabel(ZvInt iHandle);
 ZUVO_API ZvInt ZUVO_CALL zvLabelX(ZvInt iHandle, float* x);
 ZUVO_API ZvInt ZUVO_CALL zvLabelY(ZvInt iHandle, float* y);
+
+/* The UTF-16 twins. */
+ZUVO_API ZvInt ZUVO_CALL zvStartDocW(ZvInt hParent, const wchar_t* zTitle, const wchar_t* zFile,
+                                     ZvInt iUOM, ZvInt iPaper, ZvInt iOrient, ZvInt iBin,
+                                     ZvInt iOptions);
+ZUVO_API ZvInt ZUVO_CALL zvFontW(ZvInt iHandle, ZvInt iStyle, float Size, ZvColour iColor,
+                                 const wchar_t* zFontName);
+ZUVO_API ZvInt ZUVO_CALL zvTextW(ZvInt iHandle, float x, float y, ZvInt iAlign,
+                                 const wchar_t* zText);
+ZUVO_API ZvInt ZUVO_CALL zvAngleTextW(ZvInt iHandle, float x, float y, ZvInt iAngle,
+                                      const wchar_t* zText);
+ZUVO_API ZvInt ZUVO_CALL zvWrapTextW(ZvInt iHandle, float x, float y, float x2, float y2,
+                                     float leading, const wchar_t* zText);
+ZUVO_API ZvInt ZUVO_CALL zvGraphicW(ZvInt iHandle, float x, float y, float x2, float y2,
+                                    const wchar_t* zFileName);
+ZUVO_API ZvInt ZUVO_CALL zvBookmarkW(ZvInt iHandle, const wchar_t* zBookmark);
+ZUVO_API ZvInt ZUVO_CALL zvMailInitW(ZvInt iHandle, const wchar_t* szIniFile,
+                                     const wchar_t* szIniSection, ZvInt nAlign);
+ZUVO_API ZvInt ZUVO_CALL zvLabelTextW(ZvInt iHandle, const wchar_t* szLabelLine);
 
 #ifdef __cplusplus
 }

@@ -55,7 +55,7 @@ int32_t BuildPreview::windowNumber() const {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(window_));
 }
 
-bool BuildPreview::startViewer(const std::string& documentPath) {
+bool BuildPreview::startViewer(const std::u16string& documentPath) {
     process_ = zuvo::startViewer(EndAction::BuildView, documentPath);
     return static_cast<bool>(process_);
 }

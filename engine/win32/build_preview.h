@@ -25,7 +25,7 @@ class BuildPreview {
     int32_t windowNumber() const;
 
     // Starts the viewer on the document, whose header must be on disk.
-    bool startViewer(const std::string& documentPath);
+    bool startViewer(const std::u16string& documentPath);
 
     // Build messages; each first handles what the viewer has sent, and goes
     // nowhere while the viewer's window is unknown or gone.

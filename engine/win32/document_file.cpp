@@ -3,8 +3,10 @@
 #include "engine/include/zuvo32.h"
 #include "format/document_header.h"
 #include "format/plain_text.h"
+#include "format/unicode_text.h"
 #include "render/temp_file.h"
 #include "render/win32/temp_directory.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -14,8 +16,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // Files read whole (bitmaps, label definitions) stay below this.
 constexpr LONGLONG kLargestReadFile = 256LL * 1024 * 1024;
 
-UniqueFileHandle createNew(const std::string& path) {
-    return UniqueFileHandle(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
+UniqueFileHandle createNew(const std::u16string& path) {
+    return UniqueFileHandle(CreateFileW(wideChars(path), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                         nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -23,11 +25,12 @@ bool alreadyThere(DWORD error) {
     return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
-std::string fullPath(const std::string& name) {
-    char buffer[MAX_PATH * 2];
-    DWORD length = GetFullPathNameA(name.c_str(), sizeof buffer, buffer, nullptr);
-    if (length == 0 || length >= sizeof buffer) return name;
-    return std::string(buffer, length);
+std::u16string fullPath(const std::u16string& name) {
+    wchar_t buffer[MAX_PATH * 2];
+    const DWORD size = sizeof buffer / sizeof buffer[0];
+    DWORD length = GetFullPathNameW(wideChars(name), size, buffer, nullptr);
+    if (length == 0 || length >= size) return name;
+    return fromWide(buffer, length);
 }
 
 bool writeAll(HANDLE file, const uint8_t* bytes, size_t size) {
@@ -43,19 +46,21 @@ bool writeAll(HANDLE file, const uint8_t* bytes, size_t size) {
 
 }  // namespace
 
-DocumentFile createDocumentFile(const std::string& requestedName) {
+DocumentFile createDocumentFile(const std::u16string& requestedName) {
     DocumentFile result;
-    const std::string name = trimSpaces(requestedName);
+    const std::u16string name = trimSpaces(requestedName);
     if (name.empty()) {
-        result.path = claimTempFileName(
-            systemTempDirectory(), "zuv", ".zuv", [&](const std::string& candidate) {
-                UniqueFileHandle created = createNew(candidate);
+        // Named in UTF-8, so that a temporary folder of any name serves.
+        const std::string claimed = claimTempFileName(
+            systemTempDirectoryUtf8(), "zuv", ".zuv", [&](const std::string& candidate) {
+                UniqueFileHandle created = createNew(utf16FromUtf8(candidate).value_or(u""));
                 if (created) {
                     result.handle = std::move(created);
                     return TempClaim::Claimed;
                 }
                 return alreadyThere(GetLastError()) ? TempClaim::Taken : TempClaim::Failed;
             });
+        result.path = utf16FromUtf8(claimed).value_or(u"");
         if (!result.handle) result.status = ZV_BAD_FILE_NAME;
         return result;
     }
@@ -78,9 +83,9 @@ bool writeAtStart(HANDLE file, const uint8_t* bytes, size_t size) {
     return writeAll(file, bytes, size);
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+bool readWholeFile(const std::u16string& path, std::vector<uint8_t>& bytes) {
+    UniqueFileHandle file(CreateFileW(wideChars(path), GENERIC_READ, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     LARGE_INTEGER size = {};
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart > kLargestReadFile) return false;

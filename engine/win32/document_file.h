@@ -15,13 +15,13 @@ namespace zuvo {
 struct DocumentFile {
     int16_t status = 0;  // ZV_OK, ZV_BAD_FILE_NAME or ZV_FILE_EXISTS
     UniqueFileHandle handle;
-    std::string path;  // full path
+    std::u16string path;  // full path
 };
 
 // An empty (or blank) name asks for a new file in the temporary folder. The
 // file is shared for reading, writing and deleting, so that a viewer can
 // follow it while it grows.
-DocumentFile createDocumentFile(const std::string& requestedName);
+DocumentFile createDocumentFile(const std::u16string& requestedName);
 
 // Appends bytes at the file's end, or writes them at its start; false when
 // not all of them were written.
@@ -29,6 +29,6 @@ bool appendToFile(HANDLE file, const std::vector<uint8_t>& bytes);
 bool writeAtStart(HANDLE file, const uint8_t* bytes, size_t size);
 
 // The whole of a file that can be read, or false.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+bool readWholeFile(const std::u16string& path, std::vector<uint8_t>& bytes);
 
 }  // namespace zuvo

@@ -3,6 +3,7 @@
 #include "engine/core/end_options.h"
 #include "engine/include/zuvo32.h"
 #include "engine/win32/gdi_text_measure.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -10,6 +11,7 @@ namespace {
 
 DocumentStart withNotifyWindow(DocumentStart start, const BuildPreview* preview) {
     start.notifyWindow = preview ? preview->windowNumber() : 0;
+    start.toAnsi = exactAnsi;
     return start;
 }
 
@@ -20,7 +22,8 @@ EngineSession::EngineSession(DocumentFile file, const DocumentStart& start,
     : file_(std::move(file)),
       document_(withNotifyWindow(start, preview.get())),
       preview_(std::move(preview)),
-      measure_(gdiFontMeasure()) {}
+      measure_(gdiFontMeasures()),
+      utf8_((start.options & ZV_UTF8_TEXT) != 0) {}
 
 EngineSession::~EngineSession() {
     if (!ended_) {
@@ -76,7 +79,7 @@ void EngineSession::pagesMayHaveFinished() {
 
 void EngineSession::discardFile() {
     file_.handle.reset();
-    DeleteFileA(file_.path.c_str());
+    DeleteFileW(wideChars(file_.path));
 }
 
 int16_t EngineSession::end(int16_t options) {
@@ -109,12 +112,12 @@ int16_t EngineSession::end(int16_t options) {
     // A viewer that followed the build shows the finished document already;
     // when the user closed it before the end, nobody else will delete it.
     if (request.action == EndAction::View && followed) {
-        if (followerGone && request.deleteAfterwards) DeleteFileA(file_.path.c_str());
+        if (followerGone && request.deleteAfterwards) DeleteFileW(wideChars(file_.path));
         return ZV_OK;
     }
     StartedViewer viewer = startViewer(request.action, file_.path);
     if (!viewer) {
-        if (request.deleteAfterwards) DeleteFileA(file_.path.c_str());
+        if (request.deleteAfterwards) DeleteFileW(wideChars(file_.path));
         return ZV_VIEWER_NOT_STARTED;
     }
     return ZV_OK;

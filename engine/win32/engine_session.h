@@ -15,7 +15,7 @@ namespace zuvo {
 
 struct SessionStart {
     DocumentStart document;
-    std::string fileName;  // empty: a new file in the temporary folder
+    std::u16string fileName;  // empty: a new file in the temporary folder
 };
 
 class EngineSession {
@@ -29,7 +29,9 @@ class EngineSession {
     EngineSession& operator=(const EngineSession&) = delete;
 
     EngineDocument& document() { return document_; }
-    const FontMeasure& measure() const { return measure_; }
+    const FontMeasures& measure() const { return measure_; }
+    // Every const char* of the document is UTF-8 (ZV_UTF8_TEXT).
+    bool utf8() const { return utf8_; }
 
     // After every call: pages that are finished go to the file, and to a
     // viewer following the build.
@@ -48,7 +50,8 @@ class EngineSession {
     DocumentFile file_;
     EngineDocument document_;
     std::unique_ptr<BuildPreview> preview_;
-    FontMeasure measure_;
+    FontMeasures measure_;
+    bool utf8_;
     int32_t pagesWritten_ = 0;  // pages whose bytes are all in the file
     bool writeFailed_ = false;
     bool ended_ = false;

@@ -6,7 +6,8 @@
 
 namespace zuvo {
 
-// A measure that keeps its device context and the last font it made.
-FontMeasure gdiFontMeasure();
+// Measures for ANSI and UTF-16 text that share one device context and keep
+// the last font they made.
+FontMeasures gdiFontMeasures();
 
 }  // namespace zuvo

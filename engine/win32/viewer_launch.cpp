@@ -2,29 +2,39 @@
 
 #include <vector>
 
+#include "format/unicode_text.h"
 #include "output/core/registration_texts.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
 namespace {
 
+// The commands are put together in UTF-8 (the rules that build them only
+// look at ASCII characters) and handed to the system as UTF-16.
 constexpr char kViewerProgram[] = "zuvo.exe";
 
-// A key's default text value; empty when there is none.
+std::string utf8Of(const wchar_t* text, size_t length) {
+    return utf8FromUtf16(fromWide(text, length));
+}
+
+// A key's default text value in UTF-8; empty when there is none.
 std::string defaultValue(HKEY parent, const std::string& path) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(parent, path.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+    const std::u16string widePath = utf16FromUtf8(path).value_or(u"");
+    if (RegOpenKeyExW(parent, wideChars(widePath), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return {};
     UniqueRegKey key(opened);
-    char buffer[1024];
+    wchar_t buffer[1024];
     DWORD type = 0;
-    DWORD size = sizeof buffer - 1;
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+    DWORD size = sizeof buffer - sizeof buffer[0];
+    if (RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer),
                          &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return {};
-    buffer[size < sizeof buffer ? size : sizeof buffer - 1] = '\0';
-    return buffer;
+    size_t length = size / sizeof buffer[0];
+    while (length > 0 && buffer[length - 1] == L'\0') --length;
+    return utf8Of(buffer, length);
 }
 
 std::string registeredOpenCommand() {
@@ -40,23 +50,25 @@ std::string engineFolder() {
             GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
             reinterpret_cast<LPCSTR>(&engineFolder), &module))
         return {};
-    char path[MAX_PATH * 2];
-    DWORD length = GetModuleFileNameA(module, path, sizeof path);
-    if (length == 0 || length >= sizeof path) return {};
-    std::string folder(path, length);
+    wchar_t path[MAX_PATH * 2];
+    const DWORD size = sizeof path / sizeof path[0];
+    DWORD length = GetModuleFileNameW(module, path, size);
+    if (length == 0 || length >= size) return {};
+    std::string folder = utf8Of(path, length);
     size_t slash = folder.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
 }
 
 StartedViewer run(const std::string& command) {
     StartedViewer started;
-    if (command.empty()) return started;
-    std::vector<char> line(command.begin(), command.end());
-    line.push_back('\0');
-    STARTUPINFOA startup = {};
+    const std::u16string wide = utf16FromUtf8(command).value_or(u"");
+    if (wide.empty()) return started;
+    std::vector<wchar_t> line(wide.begin(), wide.end());
+    line.push_back(L'\0');
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info))
         return started;
     UniqueKernelHandle thread(info.hThread);  // not needed: closed on the way out
@@ -67,7 +79,8 @@ StartedViewer run(const std::string& command) {
 
 }  // namespace
 
-StartedViewer startViewer(EndAction action, const std::string& documentPath) {
+StartedViewer startViewer(EndAction action, const std::u16string& widePath) {
+    const std::string documentPath = utf8FromUtf16(widePath);
     const std::string registered = registeredOpenCommand();
     if (!registered.empty()) {
         StartedViewer viewer = run(commandFromOpenCommand(registered, action, documentPath));

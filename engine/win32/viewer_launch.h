@@ -18,7 +18,8 @@ struct StartedViewer {
 };
 
 // Starts the viewer with the action's switch; no process when neither way
-// worked.
-StartedViewer startViewer(EndAction action, const std::string& documentPath);
+// worked. The command line goes to the viewer as UTF-16, so a document path
+// of any characters reaches it whole.
+StartedViewer startViewer(EndAction action, const std::u16string& documentPath);
 
 }  // namespace zuvo

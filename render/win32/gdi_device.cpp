@@ -8,6 +8,7 @@
 #include "render/win32/device_mode_copy.h"
 #include "render/win32/gdi_fonts.h"
 #include "render/win32/gdi_handles.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -85,6 +86,13 @@ int32_t GdiDevice::textWidth(const std::string& text) {
     return size.cx;
 }
 
+int32_t GdiDevice::textWidth(const std::u16string& text) {
+    SIZE size = {};
+    if (!GetTextExtentPoint32W(dc_, wideChars(text), static_cast<int>(text.size()), &size))
+        return 0;
+    return size.cx;
+}
+
 TextMetrics GdiDevice::textMetrics() {
     TEXTMETRICA metrics = {};
     TextMetrics result;
@@ -124,6 +132,10 @@ void GdiDevice::setTextAlign(TextAlign align) {
 
 void GdiDevice::textOut(int32_t x, int32_t y, const std::string& text) {
     TextOutA(dc_, x, y, text.data(), static_cast<int>(text.size()));
+}
+
+void GdiDevice::textOut(int32_t x, int32_t y, const std::u16string& text) {
+    TextOutW(dc_, x, y, wideChars(text), static_cast<int>(text.size()));
 }
 
 void GdiDevice::clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,

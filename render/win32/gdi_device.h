@@ -26,12 +26,14 @@ class GdiDevice : public DrawingDevice {
     void deleteObject(DeviceObject object) override;
 
     int32_t textWidth(const std::string& text) override;
+    int32_t textWidth(const std::u16string& text) override;
     TextMetrics textMetrics() override;
     int32_t screenCellHeight(const LogicalFont& font) override;
     void setTextColour(uint32_t colour) override;
     void setTransparentBackground() override;
     void setTextAlign(TextAlign align) override;
     void textOut(int32_t x, int32_t y, const std::string& text) override;
+    void textOut(int32_t x, int32_t y, const std::u16string& text) override;
     void clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,
                         const std::string& text) override;
 

@@ -50,9 +50,13 @@ class Script {
 };
 
 // Width in inches of a text: half an em for each character.
-double measure(const zuvo::FontRecord& font, std::string_view text) {
-    return static_cast<double>(text.size()) * font.size * 0.5 / 72;
-}
+const zuvo::FontMeasures measure = {
+    [](const zuvo::FontRecord& font, std::string_view text) {
+        return static_cast<double>(text.size()) * font.size * 0.5 / 72;
+    },
+    [](const zuvo::FontRecord& font, std::u16string_view text) {
+        return static_cast<double>(text.size()) * font.size * 0.5 / 72;
+    }};
 
 struct PageExpected {
     int16_t paper, orientation, bin;

@@ -1,7 +1,8 @@
 // A strict JSON syntax check (RFC 8259) for the output of the document
 // printer, used by the fuzz target and the unit tests. Beyond the grammar it
 // rejects what would trouble a reader of our output: a member name used twice
-// in one object, and any byte outside printable ASCII.
+// in one object, any byte outside printable ASCII that is not part of
+// well-formed UTF-8 (the printer's UTF-16 texts), and DEL.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "format/unicode_text.h"
 
 namespace zuvo::test {
 
@@ -123,7 +126,14 @@ class JsonSyntax {
                 ++pos_;
                 return true;
             }
-            if (c < 0x20 || c >= 0x7f) return false;
+            if (c >= 0x80) {
+                size_t end = pos_;
+                while (end < text_.size() && static_cast<unsigned char>(text_[end]) >= 0x80) ++end;
+                if (!zuvo::utf16FromUtf8(text_.substr(pos_, end - pos_))) return false;
+                pos_ = end;
+                continue;
+            }
+            if (c < 0x20 || c == 0x7f) return false;
             ++pos_;
             if (c != '\\') continue;
             char escape = peek();

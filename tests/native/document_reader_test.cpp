@@ -413,6 +413,62 @@ TEST(DocumentReader, WriteHeaderKeepsReservedFields) {
     EXPECT_EQ(file.bytes(), expected);
 }
 
+// The UTF-16 texts ride in a table only the header's field at 228 leads to:
+// a document without them keeps zero there and has no table.
+TEST(DocumentReader, UnicodeTextsRoundTripBehindTheHeader) {
+    std::vector<uint8_t> plain = sampleDocument();
+    EXPECT_EQ(loadI32(plain.data() + HeaderOffsets::unicodeTextsPos), 0);
+
+    DocumentWriter writer;
+    writer.header().setTitle("Rapport ?");
+    writer.newPage();
+    writer.bookmark(1, "???");
+    writer.unicodeTexts().title = u"Rapport été 中";
+    writer.unicodeTexts().bookmarks[0] = u"Отчёт 😀";
+    writer.unicodeTexts().interfaceTexts[20] = u"סיסמה";
+    std::vector<uint8_t> bytes = writer.finish();
+    MemorySource file(bytes);
+    DocumentReader reader(file, 0);
+    ASSERT_TRUE(reader.readHeader());
+    reader.loadUnicodeTexts();
+    const UnicodeTexts& texts = reader.unicodeTexts();
+    EXPECT_EQ(texts.title, u"Rapport été 中");
+    EXPECT_EQ(texts.bookmarks.at(0), u"Отчёт 😀");
+    EXPECT_EQ(texts.interfaceTexts.at(20), u"סיסמה");
+    // The byte strings are still there for readers that know no table.
+    EXPECT_EQ(reader.header().title(), "Rapport ?");
+    reader.fetchPageTable();
+    EXPECT_EQ(reader.pageCount(), 1);
+
+    // Cut anywhere inside the table, it reads what is left and no more: the
+    // title (the first entry, all in the basic plane) is a beginning of itself.
+    const size_t tableAt =
+        static_cast<size_t>(loadI32(bytes.data() + HeaderOffsets::unicodeTextsPos) - 1);
+    for (size_t cut = tableAt; cut < bytes.size(); ++cut) {
+        MemorySource shortFile(std::vector<uint8_t>(bytes.begin(), bytes.begin() + cut));
+        DocumentReader shortReader(shortFile, 0);
+        shortReader.readHeader();
+        shortReader.loadUnicodeTexts();
+        const std::optional<std::u16string>& title = shortReader.unicodeTexts().title;
+        EXPECT_EQ(title.has_value(), cut > tableAt + 6) << cut;
+        if (title) EXPECT_EQ(texts.title->substr(0, title->size()), *title) << cut;
+    }
+}
+
+// Another writer may leave anything in the reserved field; only a table with
+// its mark is read.
+TEST(DocumentReader, ReservedFieldThatLeadsToNoTableGivesNoTexts) {
+    std::vector<uint8_t> bytes = sampleDocument();
+    for (int32_t position : {-7, 1, 40, 261, static_cast<int32_t>(bytes.size()), INT32_MAX}) {
+        storeI32(&bytes[HeaderOffsets::unicodeTextsPos], position);
+        MemorySource file(bytes);
+        DocumentReader reader(file, 0);
+        ASSERT_TRUE(reader.readHeader());
+        reader.loadUnicodeTexts();
+        EXPECT_TRUE(reader.unicodeTexts().empty()) << position;
+    }
+}
+
 TEST(DocumentReader, FaxRecordStoresNoFourthText) {
     // A fax options record whose unused fourth length is not zero: the subject
     // and note still follow the recipients directly.

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include "engine/core/end_options.h"
 #include "engine/core/engine_document.h"
@@ -15,9 +17,21 @@
 namespace zuvo {
 namespace {
 
-const FontMeasure kTenthPerCharacter = [](const FontRecord&, std::string_view text) {
-    return 0.1 * static_cast<double>(text.size());
-};
+const FontMeasures kTenthPerCharacter = {
+    [](const FontRecord&, std::string_view text) { return 0.1 * static_cast<double>(text.size()); },
+    [](const FontRecord&, std::u16string_view text) {
+        return 0.1 * static_cast<double>(text.size());
+    }};
+
+// A code page whose characters are U+0000 to U+00FF, as Latin-1.
+std::optional<std::string> latin1(const std::u16string& text) {
+    std::string out;
+    for (char16_t unit : text) {
+        if (unit > 0xFF) return std::nullopt;
+        out.push_back(static_cast<char>(unit));
+    }
+    return out;
+}
 
 const char kSheet[] =
     "[Sheet]\nPageWidth=8.5\nPageHeight=11\nTopMargin=0.5\nLeftMargin=0.1875\n"
@@ -36,6 +50,13 @@ struct ReadBack {
         PageRecordReader walk(reader.fetchPage(page));
         PageRecord record;
         while (walk.next(record) == PageRecordReader::Step::Record) out.push_back(record);
+        return out;
+    }
+    std::vector<WideTextRecord> wideTexts(int page) {
+        std::vector<WideTextRecord> out;
+        for (const auto& r : records(page))
+            if (r.code == REC_TEXTW || r.code == REC_ANGLETEXTW)
+                out.push_back(std::get<WideTextRecord>(r.fields));
         return out;
     }
     std::vector<TextRecord> texts(int page) {
@@ -225,6 +246,106 @@ TEST(EngineDocument, WrapWritesOneTextPerLineAtTheLeading) {
         EXPECT_FLOAT_EQ(lines[i].y, 2.0f + 0.25f * static_cast<float>(i));
         EXPECT_EQ(lines[i].alignmentOrAngle, ZUVO_LEFT);
     }
+}
+
+// UTF-16 texts go into the ANSI records whenever the code page holds every
+// character, so a document written through the wide calls with ANSI text is
+// byte for byte the one the plain calls write.
+TEST(EngineDocument, UnicodeTextsUseAnsiRecordsWhereTheyCan) {
+    auto build = [](bool wide) {
+        DocumentStart start = startWith();
+        start.toAnsi = latin1;
+        auto text = [&](const char* latin, const char16_t* utf16) {
+            return wide ? CallerText::unicode(utf16) : CallerText(latin);
+        };
+        start.title = text("M\xFCller", u"M\u00FCller");
+        EngineDocument document(start);
+        document.font(0, 10, 0, text("Arial", u"Arial"));
+        document.text(1, 1, ZUVO_DECIMAL, text("1.5 \xE9t\xE9", u"1.5 \u00E9t\u00E9"));
+        document.angleText(1, 2, 90, text("up", u"up"));
+        document.wrapText(1, 3, 2, 4, 0.25f, text("one two three", u"one two three"),
+                          kTenthPerCharacter);
+        document.bookmark(text("Summe", u"Summe"));
+        return document.finish(false);
+    };
+    EXPECT_EQ(build(true), build(false));
+}
+
+TEST(EngineDocument, TextsOutsideTheCodePageUseTheUnicodeRecordsAndTable) {
+    DocumentStart start = startWith();
+    start.toAnsi = latin1;
+    start.title = CallerText::unicode(u"\u041E\u0442\u0447\u0451\u0442");
+    EngineDocument document(start);
+    ASSERT_EQ(document.font(0, 10, 0, "Arial"), ZV_OK);
+    EXPECT_EQ(document.text(1, 1, ZUVO_RIGHT, CallerText::unicode(u"\u0141ukasz")), ZV_OK);
+    EXPECT_EQ(document.angleText(1, 2, 45, CallerText::unicode(u"\U0001F600")), ZV_OK);
+    EXPECT_EQ(document.text(1, 3, ZUVO_LEFT, CallerText::unicode(u"caf\u00E9")), ZV_OK);
+    EXPECT_EQ(document.bookmark(CallerText::unicode(u"\u4E2D\u6587 A")), ZV_OK);
+    EXPECT_EQ(document.bookmark(CallerText::unicode(u"plain")), ZV_OK);
+    // A font name is stored in ANSI: one without an ANSI form is refused.
+    const int64_t before = document.writer().writtenSize();
+    EXPECT_EQ(document.font(0, 10, 0, CallerText::unicode(u"\u5B8B\u4F53")), ZV_BAD_ARGUMENT);
+    EXPECT_EQ(document.writer().writtenSize(), before);
+    // Too long for a Unicode record's byte count.
+    EXPECT_EQ(document.text(1, 1, 0, CallerText::unicode(std::u16string(16384, u'\u0416'))),
+              ZV_BAD_ARGUMENT);
+
+    ReadBack back(document.finish(false));
+    std::vector<PageRecord> records = back.records(1);
+    std::vector<int16_t> codes;
+    for (const PageRecord& r : records) codes.push_back(r.code);
+    EXPECT_EQ(codes, (std::vector<int16_t>{REC_FONT, REC_TEXTW, REC_ANGLETEXTW, REC_TEXT}));
+    const auto& polish = std::get<WideTextRecord>(records[1].fields);
+    EXPECT_EQ(polish.text, u"\u0141ukasz");
+    EXPECT_EQ(polish.alignmentOrAngle, ZUVO_RIGHT);
+    EXPECT_FLOAT_EQ(polish.x, 1.0f);
+    EXPECT_EQ(std::get<WideTextRecord>(records[2].fields).alignmentOrAngle, 45);
+    EXPECT_EQ(std::get<TextRecord>(records[3].fields).text, "caf\xE9");
+
+    // Older viewers see stand-ins; the table has the real texts.
+    EXPECT_EQ(back.reader.header().title(), "?????");
+    ASSERT_EQ(back.reader.bookmarks().size(), 2u);
+    EXPECT_EQ(back.reader.bookmarks()[0].title, "?? A");
+    EXPECT_EQ(back.reader.bookmarks()[1].title, "plain");
+    back.reader.loadUnicodeTexts();
+    const UnicodeTexts& unicode = back.reader.unicodeTexts();
+    EXPECT_EQ(unicode.title, u"\u041E\u0442\u0447\u0451\u0442");
+    EXPECT_EQ(unicode.bookmarks, (std::map<int, std::u16string>{{0, u"\u4E2D\u6587 A"}}));
+}
+
+// Each wrapped line is stored on its own: ANSI where it can be. The count
+// consumed is in UTF-16 code units, for the caller's next call.
+TEST(EngineDocument, UnicodeWrapStoresEachLineAsItCanAndCountsCodeUnits) {
+    DocumentStart start = startWith();
+    start.toAnsi = latin1;
+    EngineDocument document(start);
+    document.font(0, 10, 0, "Arial");
+    const std::u16string text =
+        u"M\u00FCller \u0141\u00F3d\u017A "
+        u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600 rest";
+    // A line of ten units, two lines to the box.
+    int16_t consumed =
+        document.wrapText(1, 1, 2, 1.5f, 0.25f, CallerText::unicode(text), kTenthPerCharacter);
+    EXPECT_EQ(document.wrapCount(), 2);
+    EXPECT_EQ(text.substr(static_cast<size_t>(consumed)),
+              u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600 rest");
+    ReadBack back(document.finish(false));
+    ASSERT_EQ(back.texts(1).size(), 1u);
+    EXPECT_EQ(back.texts(1)[0].text, "M\xFCller");
+    ASSERT_EQ(back.wideTexts(1).size(), 1u);
+    EXPECT_EQ(back.wideTexts(1)[0].text, u"\u0141\u00F3d\u017A");
+
+    // A word of pairs wider than the line breaks between pairs: nine units
+    // would end inside the fifth, so the line takes four.
+    EngineDocument pairs(start);
+    pairs.font(0, 10, 0, "Arial");
+    const std::u16string emoji = text.substr(12, 12);
+    consumed =
+        pairs.wrapText(1, 1, 1.9f, 1.25f, 0.25f, CallerText::unicode(emoji), kTenthPerCharacter);
+    EXPECT_EQ(consumed, 8);
+    ReadBack pairBack(pairs.finish(false));
+    ASSERT_EQ(pairBack.wideTexts(1).size(), 1u);
+    EXPECT_EQ(pairBack.wideTexts(1)[0].text, emoji.substr(0, 8));
 }
 
 TEST(EngineDocument, LabelsFollowTheSheetAndStartNewSheets) {

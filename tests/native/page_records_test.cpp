@@ -18,6 +18,19 @@ std::vector<uint8_t> codeOnly(int16_t code) {
     return out.take();
 }
 
+// A text record of either kind with the length field and bytes as given.
+std::vector<uint8_t> textWithLength(int16_t code, int16_t length,
+                                    const std::vector<uint8_t>& bytes) {
+    RecordBuilder out;
+    out.i16(code);
+    out.f32(1);
+    out.f32(2);
+    out.i16(ZUVO_LEFT);
+    out.i16(length);
+    out.raw(bytes);
+    return out.take();
+}
+
 std::vector<PageRecord> readAll(const std::vector<uint8_t>& page,
                                 PageRecordReader::Step* last = nullptr) {
     PageRecordReader reader(page);
@@ -47,6 +60,8 @@ TEST(PageRecords, EveryCodeRoundTrips) {
         {REC_MAILOPTIONS, SendOptionsRecord{1, 0, {"a", "", "c", "dd", "", "ffffff"}}},
         {REC_FAXOPTIONS, SendOptionsRecord{0, 0, {"", "", "", "", "", ""}}},
         {REC_CLIPTEXT, ClipTextRecord{1, 2, 0.75f, ZUVO_CENTER, "clipped text"}},
+        {REC_TEXTW, WideTextRecord{3, 4, ZUVO_DECIMAL, u"\u0417\u0430 1,5 \U0001F600"}},
+        {REC_ANGLETEXTW, WideTextRecord{5, 6, 90, u"\u05E9\u05DC\u05D5\u05DD"}},
     };
     std::vector<std::vector<uint8_t>> encoded;
     for (const PageRecord& r : records) {
@@ -69,11 +84,55 @@ TEST(PageRecords, EveryCodeRoundTrips) {
               ZUVO_FONTBOLD + ZUVO_FONTITALIC + ZUVO_FONTUNDERLINE + ZUVO_FONTSTRIKEOUT);
     EXPECT_EQ(font.faceName, "Times New Roman");
     EXPECT_EQ(std::get<EmbeddedGraphicRecord>(decoded[9].fields).data.size(), 5u);
+    const auto& wide = std::get<WideTextRecord>(decoded[14].fields);
+    EXPECT_EQ(wide.alignmentOrAngle, ZUVO_DECIMAL);
+    EXPECT_EQ(wide.text, u"\u0417\u0430 1,5 \U0001F600");
+    // The length counts bytes: 9 code units, the emoji's pair among them.
+    EXPECT_EQ(loadI16(encoded[14].data() + 12), 18);
+}
+
+// Unicode text from damaged or hostile bytes: the length is bounded by the
+// page, a lone byte is not half a character, and surrogates that are not a
+// pair read as U+FFFD.
+TEST(PageRecords, WideTextFromHostileBytes) {
+    auto wideWithLength = [](int16_t length, const std::vector<uint8_t>& bytes) {
+        return textWithLength(REC_TEXTW, length, bytes);
+    };
+    std::vector<uint8_t> line = encodeRecord({REC_LINE, LineRecord{0, 0, 1, 1, 0, 0}});
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> record;
+        std::u16string text;
+        size_t records;
+    } cases[] = {
+        {"odd count drops the last byte", wideWithLength(3, {'A', 0, 'B'}), u"A", 2},
+        {"negative length reads nothing", wideWithLength(-4, {}), u"", 2},
+        {"lone high surrogate", wideWithLength(4, {0x3D, 0xD8, 'x', 0}), u"\uFFFDx", 2},
+        {"lone low surrogate", wideWithLength(4, {'x', 0, 0x00, 0xDE}), u"x\uFFFD", 2},
+        {"pair in the wrong order", wideWithLength(4, {0x00, 0xDE, 0x3D, 0xD8}), u"\uFFFD\uFFFD",
+         2},
+        {"pair cut by the length", wideWithLength(2, {0x3D, 0xD8}), u"\uFFFD", 1},
+        {"length past the page", wideWithLength(600, {'o', 0, 'k', 0, 0xFF}), u"ok", 1},
+    };
+    for (const Case& c : cases) {
+        // Nothing follows a record that claims more than the page holds.
+        std::vector<PageRecord> r =
+            readAll(c.records == 1 ? pageOf({c.record}) : pageOf({c.record, line}));
+        ASSERT_GE(r.size(), 1u) << c.name;
+        EXPECT_EQ(std::get<WideTextRecord>(r[0].fields).text, c.text) << c.name;
+        // Where the length cuts the record short, the bytes after it are
+        // read as the next record; they must not become a line here.
+        if (c.records == 2) {
+            ASSERT_EQ(r.size(), 2u) << c.name;
+            EXPECT_EQ(r[1].code, REC_LINE) << c.name;
+        }
+    }
 }
 
 TEST(PageRecords, FixedPartsHaveTheirSizes) {
-    const int sizes[] = {-1, 10, 12, 12, 12, 26, 30, 12, 18, 0, 12, 4, 20, 20, 20, 20, 16, -1};
-    for (int16_t code = 0; code <= 17; ++code) EXPECT_EQ(fixedPartSize(code), sizes[code]) << code;
+    const int sizes[] = {-1, 10, 12, 12, 12, 26, 30, 12, 18, 0,
+                         12, 4,  20, 20, 20, 20, 16, 12, 12, -1};
+    for (int16_t code = 0; code <= 19; ++code) EXPECT_EQ(fixedPartSize(code), sizes[code]) << code;
 }
 
 TEST(PageRecords, WhatEndsAPage) {
@@ -91,7 +150,7 @@ TEST(PageRecords, WhatEndsAPage) {
          PageRecordReader::Step::End},
         {"code 9 ends it", {text, codeOnly(REC_DOCEND), text}, 1, PageRecordReader::Step::End},
         {"a single stray byte", {text, {0x07}}, 1, PageRecordReader::Step::End},
-        {"unknown code 17", {text, codeOnly(17), text}, 1, PageRecordReader::Step::UnknownCode},
+        {"unknown code 19", {text, codeOnly(19), text}, 1, PageRecordReader::Step::UnknownCode},
         {"unknown code 0", {codeOnly(0)}, 0, PageRecordReader::Step::UnknownCode},
         {"fixed part cut off", {text, {2, 0, 1, 2, 3}}, 1, PageRecordReader::Step::Truncated},
         {"codes 13 to 15 draw nothing but do not stop",
@@ -117,31 +176,24 @@ TEST(PageRecords, WhatEndsAPage) {
 }
 
 TEST(PageRecords, StringLengthsNeverReadPastThePage) {
-    auto textWithLength = [](int16_t length, const std::string& bytes) {
-        RecordBuilder out;
-        out.i16(REC_TEXT);
-        out.f32(1);
-        out.f32(2);
-        out.i16(ZUVO_LEFT);
-        out.i16(length);
-        out.text(bytes);
-        return out.take();
+    auto ansiWithLength = [](int16_t length, const std::string& bytes) {
+        return textWithLength(REC_TEXT, length, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     };
     std::vector<uint8_t> line = encodeRecord({REC_LINE, LineRecord{0, 0, 1, 1, 0, 0}});
 
     // Length 0: the next record follows right after the fixed part.
-    std::vector<PageRecord> r = readAll(pageOf({textWithLength(0, ""), line}));
+    std::vector<PageRecord> r = readAll(pageOf({ansiWithLength(0, ""), line}));
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(std::get<TextRecord>(r[0].fields).text, "");
     EXPECT_EQ(r[1].code, REC_LINE);
 
     // A negative length reads nothing.
-    r = readAll(pageOf({textWithLength(-5, ""), line}));
+    r = readAll(pageOf({ansiWithLength(-5, ""), line}));
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[1].code, REC_LINE);
 
     // A length beyond the page's end takes what is there and ends the page.
-    r = readAll(pageOf({textWithLength(500, "abc")}));
+    r = readAll(pageOf({ansiWithLength(500, "abc")}));
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(std::get<TextRecord>(r[0].fields).text, "abc");
 

@@ -47,6 +47,9 @@ std::vector<uint8_t> awkwardDocument() {
     writer.add({REC_EMBEDGRAPHIC, EmbeddedGraphicRecord{0, 0, 1, 1, 0, {1, 2, 3}}});
     writer.add({REC_MAILOPTIONS, SendOptionsRecord{1, 1, {"p", "in-page-secret", "", "", "", ""}}});
     writer.add({REC_CLIPTEXT, ClipTextRecord{1, 1, 2, ZUVO_CENTER, "clip"}});
+    writer.add(
+        {REC_TEXTW, WideTextRecord{1, 1, ZUVO_RIGHT, u"\u0141 \"q\" \\ \x01 \U0001F600 \xD800"}});
+    writer.add({REC_ANGLETEXTW, WideTextRecord{1, 2, 45, u"\u05E9"}});
     writer.addRaw({77, 0});
     writer.bookmark(1, allBytes());
     MailOptions mail;
@@ -57,6 +60,9 @@ std::vector<uint8_t> awkwardDocument() {
     fax.password = "fax-secret";
     writer.faxOptions(fax);
     writer.headerText(20, allBytes());
+    writer.unicodeTexts().title = u"T\u00EDtulo \U0001F600";
+    writer.unicodeTexts().bookmarks[0] = u"\u4E2D";
+    writer.unicodeTexts().interfaceTexts[20] = u"line\nbreak";
     return writer.finish();
 }
 
@@ -107,6 +113,18 @@ TEST(DocumentJson, DescribesFieldsRecordsAndPageEnds) {
             R"("alignment": 7, "alignmentName": null)",
             R"("declaredLength": 3, "presentLength": 3)",
             R"("reason": "unknown code", "code": 77)",
+            // UTF-16 texts come out as UTF-8, escaped only where JSON needs it,
+            // an unpaired surrogate as U+FFFD.
+            "\"name\": \"REC_TEXTW\", \"x\": 1, \"y\": 1, \"alignment\": 2, "
+            "\"alignmentName\": \"ZUVO_RIGHT\", "
+            "\"text\": \"\xC5\x81 \\\"q\\\" \\\\ \\u0001 \xF0\x9F\x98\x80 \xEF\xBF\xBD\"",
+            "\"name\": \"REC_ANGLETEXTW\", \"x\": 1, \"y\": 2, \"angle\": 45, "
+            "\"text\": \"\xD7\xA9\"",
+            "\"title\": \"T\xC3\xADtulo \xF0\x9F\x98\x80\"",
+            R"({"place": 0, "title": ")"
+            "\xE4\xB8\xAD"
+            R"("})",
+            R"({"textIndex": 20, "text": "line\nbreak"})",
         }) {
         EXPECT_NE(json.find(expected), std::string::npos) << expected;
     }

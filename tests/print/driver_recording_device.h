@@ -47,6 +47,7 @@ class DriverRecordingDevice : public DrawingDevice {
     void deleteObject(DeviceObject object) override { gdi_.deleteObject(object); }
 
     int32_t textWidth(const std::string& text) override { return gdi_.textWidth(text); }
+    int32_t textWidth(const std::u16string& text) override { return gdi_.textWidth(text); }
     TextMetrics textMetrics() override { return gdi_.textMetrics(); }
     int32_t screenCellHeight(const LogicalFont& font) override {
         return gdi_.screenCellHeight(font);
@@ -55,6 +56,9 @@ class DriverRecordingDevice : public DrawingDevice {
     void setTransparentBackground() override { gdi_.setTransparentBackground(); }
     void setTextAlign(TextAlign align) override { gdi_.setTextAlign(align); }
     void textOut(int32_t x, int32_t y, const std::string& text) override {
+        gdi_.textOut(x, y, text);
+    }
+    void textOut(int32_t x, int32_t y, const std::u16string& text) override {
         gdi_.textOut(x, y, text);
     }
     void clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,

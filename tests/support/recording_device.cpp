@@ -1,5 +1,7 @@
 #include "tests/support/recording_device.h"
 
+#include "format/unicode_text.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -145,6 +147,15 @@ int32_t RecordingDevice::textWidth(const std::string& text) {
     return width;
 }
 
+int32_t RecordingDevice::textWidth(const std::u16string& text) {
+    int32_t width = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (codePointStart(text, i) != i) continue;  // the second half of a pair
+        width += text[i] == u' ' ? spaceWidth : charWidth;
+    }
+    return width;
+}
+
 void RecordingDevice::setTextColour(uint32_t colour) {
     record(DeviceOp::SetTextColour).colour = colour;
     textColour_ = colour;
@@ -164,6 +175,14 @@ void RecordingDevice::textOut(int32_t x, int32_t y, const std::string& text) {
     call.x = x;
     call.y = y;
     call.text = text;
+}
+
+void RecordingDevice::textOut(int32_t x, int32_t y, const std::u16string& text) {
+    DeviceCall& call = record(DeviceOp::TextOut);
+    call.x = x;
+    call.y = y;
+    call.text = utf8FromUtf16(text);
+    call.wide = true;
 }
 
 void RecordingDevice::clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,

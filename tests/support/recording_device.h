@@ -48,7 +48,8 @@ struct DeviceCall {
     // top, right, bottom. StretchBitmap: left, top, width, height.
     int32_t x = 0, y = 0, x2 = 0, y2 = 0;
     DeviceObject object = 0;  // created, selected, deleted, loaded or stretched
-    std::string text;         // drawn text; a bitmap's path
+    std::string text;         // drawn text (UTF-8 when wide); a bitmap's path
+    bool wide = false;        // TextOut through the UTF-16 call
     uint32_t colour = 0;      // SetTextColour
     TextAlign align = TextAlign::LeftTop;
     DeviceRect box;              // ClippedTextOut
@@ -73,7 +74,8 @@ class RecordingDevice : public DrawingDevice {
   public:
     RecordingDevice();
 
-    // Metrics: every space is spaceWidth units wide, every other byte charWidth.
+    // Metrics: every space is spaceWidth units wide, every other byte (or
+    // UTF-16 code point) charWidth.
     int32_t charWidth = 7;
     int32_t spaceWidth = 3;
     TextMetrics metrics{12, 2, 1};
@@ -119,12 +121,14 @@ class RecordingDevice : public DrawingDevice {
     DeviceObject select(DeviceObject object) override;
     void deleteObject(DeviceObject object) override;
     int32_t textWidth(const std::string& text) override;
+    int32_t textWidth(const std::u16string& text) override;
     TextMetrics textMetrics() override { return metrics; }
     int32_t screenCellHeight(const LogicalFont&) override { return screenCell; }
     void setTextColour(uint32_t colour) override;
     void setTransparentBackground() override;
     void setTextAlign(TextAlign align) override;
     void textOut(int32_t x, int32_t y, const std::string& text) override;
+    void textOut(int32_t x, int32_t y, const std::u16string& text) override;
     void clippedTextOut(int32_t x, int32_t y, const DeviceRect& box,
                         const std::string& text) override;
     void moveTo(int32_t x, int32_t y) override;

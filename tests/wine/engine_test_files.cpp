@@ -16,11 +16,19 @@ std::vector<PageRecord> WrittenDocument::records(size_t page, int16_t code) cons
 }
 
 WrittenDocument readWrittenDocument(const std::string& path) {
-    WrittenDocument document;
     std::unique_ptr<StdFileSource> file = StdFileSource::open(path);
-    if (!file) return document;
-    DocumentReader reader(*file, 0);
+    if (!file) return WrittenDocument();
+    return readWrittenDocument(*file);
+}
+
+WrittenDocument readWrittenDocument(ByteSource& file, UnicodeTexts* unicode) {
+    WrittenDocument document;
+    DocumentReader reader(file, 0);
     if (!reader.readHeader()) return document;
+    if (unicode) {
+        reader.loadUnicodeTexts();
+        *unicode = reader.unicodeTexts();
+    }
     document.header = reader.header();
     reader.fetchPageTable();
     reader.loadBookmarks();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "format/byte_source.h"
 #include "format/document_header.h"
 #include "format/document_reader.h"
 #include "format/page_records.h"
@@ -39,6 +40,9 @@ struct WrittenDocument {
 };
 
 WrittenDocument readWrittenDocument(const std::string& path);
+// The same from bytes read by the caller (a file a narrow path cannot name).
+// The document's Unicode texts are read into `unicode` when it has any.
+WrittenDocument readWrittenDocument(ByteSource& file, UnicodeTexts* unicode = nullptr);
 
 // A 24-bit bitmap file of 3 by 2 pixels (rows padded to 4 bytes).
 std::vector<uint8_t> smallBitmapFile();

@@ -9,10 +9,11 @@ add_executable(zuvo_engine_calls_tests
     engine_labels_test.cpp
     engine_arguments_test.cpp
     engine_exports_test.cpp
+    engine_unicode_test.cpp
     engine_test_files.cpp
 )
 target_link_libraries(zuvo_engine_calls_tests PRIVATE
-    zuvo_engine zuvo_format zuvo_wine_test_support gtest_main gdi32)
+    zuvo_engine zuvo_format zuvo_samples zuvo_wine_test_support gtest_main gdi32)
 # The shipped label definitions are read from the source tree.
 target_compile_definitions(zuvo_engine_calls_tests PRIVATE ZUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Beside zuvo32.dll, where the loader finds it.

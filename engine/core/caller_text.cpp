@@ -1,0 +1,28 @@
+#include "engine/core/caller_text.h"
+
+#include "format/unicode_text.h"
+
+namespace zuvo {
+
+std::optional<std::string> asciiOnly(const std::u16string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char16_t unit : text) {
+        if (unit >= 0x80) return std::nullopt;
+        out.push_back(static_cast<char>(unit));
+    }
+    return out;
+}
+
+std::string ansiStandIn(const std::u16string& text, const AnsiEncoder& toAnsi) {
+    if (std::optional<std::string> exact = toAnsi(text)) return *exact;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (codePointStart(text, i) != i) continue;  // the second half of a pair
+        out.push_back(text[i] < 0x80 ? static_cast<char>(text[i]) : '?');
+    }
+    return out;
+}
+
+}  // namespace zuvo

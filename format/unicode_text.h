@@ -1,0 +1,42 @@
+// Conversions between the document's UTF-16LE texts, UTF-8 and bytes. Text
+// that comes from a file is repaired, never refused: an unpaired surrogate
+// becomes U+FFFD. Text that comes from a caller as UTF-8 is checked strictly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuvo {
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+inline bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+inline bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The text with every surrogate that is not part of a pair replaced.
+std::u16string repairedUtf16(std::u16string_view text);
+// UTF-16LE bytes as text: an odd last byte is dropped, unpaired surrogates
+// are repaired.
+std::u16string utf16FromBytes(const uint8_t* bytes, size_t size);
+// The UTF-16LE bytes of text, appended to out.
+void appendUtf16Bytes(std::vector<uint8_t>& out, std::u16string_view text);
+
+// Strict UTF-8: nothing when the bytes are not well-formed (overlong forms,
+// surrogates, values past U+10FFFF, cut-off sequences, stray continuation bytes).
+std::optional<std::u16string> utf16FromUtf8(std::string_view utf8);
+// UTF-8 of text; unpaired surrogates come out as U+FFFD.
+std::string utf8FromUtf16(std::u16string_view text);
+
+// Where the code point that covers position i starts: i itself, or i - 1
+// when i is the low half of a pair.
+size_t codePointStart(std::u16string_view text, size_t i);
+
+}  // namespace zuvo

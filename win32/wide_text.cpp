@@ -1,0 +1,35 @@
+#include "win32/wide_text.h"
+
+#include <climits>
+
+namespace zuvo {
+
+std::optional<std::string> exactAnsi(const std::u16string& text) {
+    if (text.empty()) return std::string();
+    if (text.size() > INT_MAX / 2) return std::nullopt;
+    const int units = static_cast<int>(text.size());
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wideChars(text), units,
+                                         nullptr, 0, nullptr, &usedDefault);
+    if (size <= 0 || usedDefault) return std::nullopt;
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wideChars(text), units, out.data(), size,
+                        nullptr, &usedDefault);
+    if (usedDefault) return std::nullopt;
+    // A code page that maps a character one way only (no round trip) is
+    // not exact either.
+    if (wideFromAnsi(out) != text) return std::nullopt;
+    return out;
+}
+
+std::u16string wideFromAnsi(const std::string& text) {
+    if (text.empty() || text.size() > INT_MAX) return {};
+    const int bytes = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, nullptr, 0);
+    if (units <= 0) return {};
+    std::wstring out(static_cast<size_t>(units), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, out.data(), units);
+    return fromWide(out.data(), out.size());
+}
+
+}  // namespace zuvo
