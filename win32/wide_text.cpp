@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "format/unicode_text.h"
+
 namespace zuvo {
 
 std::optional<std::string> exactAnsi(const std::u16string& text) {
@@ -30,6 +32,14 @@ std::u16string wideFromAnsi(const std::string& text) {
     std::wstring out(static_cast<size_t>(units), L'\0');
     MultiByteToWideChar(CP_ACP, 0, text.data(), bytes, out.data(), units);
     return fromWide(out.data(), out.size());
+}
+
+std::string utf8FromAnsi(const std::string& text) {
+    return utf8FromUtf16(wideFromAnsi(text));
+}
+
+std::u16string wideFromUtf8(const std::string& text) {
+    return utf16FromUtf8(text).value_or(std::u16string());
 }
 
 }  // namespace zuvo

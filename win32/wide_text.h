@@ -26,5 +26,9 @@ inline std::u16string fromWide(const wchar_t* text, size_t length) {
 std::optional<std::string> exactAnsi(const std::u16string& text);
 // ANSI text as UTF-16, as the system reads it.
 std::u16string wideFromAnsi(const std::string& text);
+// ANSI text as UTF-8.
+std::string utf8FromAnsi(const std::string& text);
+// UTF-8 for a wide call (text that is not UTF-8 gives nothing).
+std::u16string wideFromUtf8(const std::string& text);
 
 }  // namespace zuvo

@@ -1,5 +1,7 @@
 #include "output/win32/spooler_job.h"
 
+#include "win32/wide_text.h"
+
 namespace zuvo {
 
 SpoolerJob::~SpoolerJob() {
@@ -7,11 +9,12 @@ SpoolerJob::~SpoolerJob() {
 }
 
 bool SpoolerJob::start(const std::string& name) {
-    DOCINFOA job{};
+    const std::u16string wideName = wideFromUtf8(name);
+    DOCINFOW job{};
     job.cbSize = sizeof job;
-    job.lpszDocName = name.c_str();
+    job.lpszDocName = wideChars(wideName);
     // No output file: the job goes to the printer's own port.
-    started_ = StartDocA(dc_, &job) > 0;
+    started_ = StartDocW(dc_, &job) > 0;
     return started_;
 }
 

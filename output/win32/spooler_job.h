@@ -17,7 +17,7 @@ class SpoolerJob {
     SpoolerJob(const SpoolerJob&) = delete;
     SpoolerJob& operator=(const SpoolerJob&) = delete;
 
-    // Starts the job under that name; false when the spooler refused it.
+    // Starts the job under that name (UTF-8); false when the spooler refused it.
     bool start(const std::string& name);
     // Ends the page the renderer started; false when the spooler refused.
     bool endPage();

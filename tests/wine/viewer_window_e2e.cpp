@@ -24,6 +24,7 @@
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/packaged_document.h"
 #include "tools/bitmap_file.h"
+#include "tools/sample_documents.h"
 #include "tools/window_capture.h"
 #include "viewer/core/interface_texts.h"
 #include "viewer/viewer_ids.h"
@@ -589,6 +590,24 @@ void documentIndex(Session& session, Findings& f) {
     session.close();
 }
 
+// A document whose title and bookmark titles are carried in UTF-16: the
+// caption, the index box and the status bar show them in their own script.
+void multilingualTexts(Session& session, Findings& f) {
+    if (!session.open(multilingualDocument())) return;
+    WindowSnapshot s = session.look();
+    const std::string summary = "\xE6\xA6\x82\xE8\xA6\x81 \xF0\x9F\x93\x84";  // 概要 📄
+    f.expectText("caption", s.caption,
+                 "Mehrsprachig \xE2\x80\x93 \xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82 "
+                 "\xE5\xA0\xB1\xE5\x91\x8A");
+    f.expectText("index entries", joined(s.index.entries),
+                 joined({"< Document Index >", "Seite 1", summary, "Seite 2"}));
+    f.expectText("status at start", s.status, statusFor(1, 2, "Seite 1 ... " + summary));
+    if (!session.step(session.driver().chooseIndex(3), "after choosing page 2: ")) return;
+    s = session.look();
+    f.expectText("status on page 2", s.status, statusFor(2, 2, "Seite 2"));
+    session.close();
+}
+
 // The status bar along the whole bottom edge, the page area between toolbar
 // and status bar.
 void expectLayout(Findings& f, const WindowSnapshot& s, const std::string& when) {
@@ -807,6 +826,7 @@ const Case kCases[] = {
     {"package_withholds_output", plain<packageWithholdsOutput>},
     {"fax_without_mail", plain<faxWithoutMail>},
     {"document_index", plain<documentIndex>},
+    {"multilingual_texts", plain<multilingualTexts>},
     {"layout_and_scrolling", plain<layoutAndScrolling>},
     {"fit_zooms_follow_the_window", plain<fitZoomsFollowTheWindow>},
     {"close_paths", plain<closePaths>},

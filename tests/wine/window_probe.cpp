@@ -52,11 +52,31 @@ class Lines {
     std::string text_;
 };
 
+// Texts are read through the wide calls and reported in UTF-8, so that a
+// document's texts in any script come across whole.
+LRESULT askWide(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                             kMessageTimeoutMs, &result)) {
+        return -1;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+std::string utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return std::string();
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, &out[0], size, nullptr, nullptr);
+    out.resize(static_cast<size_t>(size) - 1);
+    return out;
+}
+
 std::string windowText(HWND window) {
-    char text[kTextLimit] = {};
-    ask(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    text[sizeof text - 1] = '\0';
-    return text;
+    wchar_t text[kTextLimit] = {};
+    askWide(window, WM_GETTEXT, kTextLimit, reinterpret_cast<LPARAM>(text));
+    text[kTextLimit - 1] = L'\0';
+    return utf8(text);
 }
 
 // A child's window rectangle in the main window's client coordinates.
@@ -178,12 +198,12 @@ void readStatusBar(HWND main, Lines& lines) {
     lines.add("status.exists", status != nullptr ? 1L : 0L);
     if (status == nullptr) return;
     lines.addRect("status.rect", rectInClient(status, main));
-    LRESULT length = ask(status, SB_GETTEXTLENGTHA, 0, 0);
+    LRESULT length = askWide(status, SB_GETTEXTLENGTHW, 0, 0);
     int chars = length < 0 ? 0 : LOWORD(length);
-    std::string text(static_cast<size_t>(chars) + 1, '\0');
-    if (chars > 0) ask(status, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(&text[0]));
-    text.resize(strnlen(text.c_str(), text.size()));
-    lines.add("status.text", text);
+    std::vector<wchar_t> text(static_cast<size_t>(chars) + 1, L'\0');
+    if (chars > 0) askWide(status, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
+    text.back() = L'\0';
+    lines.add("status.text", utf8(text.data()));
     HWND progress = FindWindowExA(status, nullptr, PROGRESS_CLASSA, nullptr);
     lines.add("progress.visible", progress != nullptr && IsWindowVisible(progress) ? 1L : 0L);
 }
@@ -210,13 +230,14 @@ void readComboBox(HWND main, int id, const std::string& prefix, Lines& lines) {
     if (count < 0) count = 0;
     lines.add(prefix + ".count", static_cast<long>(count));
     for (LRESULT i = 0; i < count; ++i) {
-        LRESULT length = ask(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::string entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, '\0');
+        LRESULT length = askWide(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::vector<wchar_t> entry(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
         if (length > 0) {
-            ask(box, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&entry[0]));
+            askWide(box, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                    reinterpret_cast<LPARAM>(entry.data()));
         }
-        entry.resize(strnlen(entry.c_str(), entry.size()));
-        lines.add(prefix + "." + std::to_string(i), entry);
+        entry.back() = L'\0';
+        lines.add(prefix + "." + std::to_string(i), utf8(entry.data()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "viewer/core/build_messages.h"
 #include "viewer/core/copy_commands.h"
 #include "viewer/viewer_ids.h"
+#include "viewer/win32/main_window.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/page_navigation.h"
@@ -88,6 +89,9 @@ void onBuildFinished() {
     reader.readOptionRecords();
     reader.fetchPageTable();
     reader.loadBookmarks();
+    // The finished document may carry its texts in UTF-16 too.
+    refreshShownTexts(state.document);
+    showDocumentTitle();
 
     const int32_t pageCount = documentPageCount();
     int16_t& current = state.pageView.currentPage;

@@ -17,12 +17,13 @@
 #include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_bars.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
 namespace {
 
-constexpr char kMainDialog[] = "DLG_MAIN";
+constexpr wchar_t kMainDialog[] = L"DLG_MAIN";
 constexpr char kIcon[] = "ZUVO_ICON";
 const char* const kFixedZoomEntries[] = {"75%", "100%", "125%"};
 
@@ -98,7 +99,7 @@ void setUp(HWND window) {
 
     SetCursor(LoadCursor(nullptr, IDC_WAIT));
     windows.mainWindow = window;
-    SetWindowTextA(window, state.document.reader->header().title().c_str());
+    showDocumentTitle();
     HICON icon = LoadIconA(state.startup.instance, kIcon);
     if (icon != nullptr) SetClassLongPtrA(window, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
 
@@ -214,9 +215,17 @@ void onCommand(HWND window, int id, int notification) {
 
 }  // namespace
 
+void showDocumentTitle() {
+    const ViewerState& state = viewerState();
+    if (state.windows.mainWindow == nullptr) return;
+    SetWindowTextW(state.windows.mainWindow, wideChars(wideFromUtf8(state.document.shownTitle)));
+}
+
 void runMainWindow() {
     ViewerState& state = viewerState();
-    DialogBoxParamA(state.startup.instance, kMainDialog, nullptr, MAINDLGPROC, 0);
+    // A Unicode dialog, so that its caption and controls show document texts
+    // in any script.
+    DialogBoxParamW(state.startup.instance, kMainDialog, nullptr, MAINDLGPROC, 0);
     WindowState& windows = state.windows;
     windows.mainWindow = nullptr;
     windows.toolbar = windows.statusBar = windows.progressBar = nullptr;

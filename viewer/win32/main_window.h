@@ -11,5 +11,7 @@ namespace zuvo {
 
 // Runs the main window as a modal dialog without owner until it is closed.
 void runMainWindow();
+// The document's title as the main window's caption.
+void showDocumentTitle();
 
 }  // namespace zuvo

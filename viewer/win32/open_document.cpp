@@ -1,5 +1,8 @@
 #include "viewer/win32/open_document.h"
 
+#include "viewer/core/shown_texts.h"
+#include "win32/wide_text.h"
+
 namespace zuvo {
 
 bool openDocument(OpenDocument& document, const std::string& path, int64_t base) {
@@ -8,6 +11,13 @@ bool openDocument(OpenDocument& document, const std::string& path, int64_t base)
     if (!document.file) return false;
     document.reader = std::make_unique<DocumentReader>(*document.file, base);
     return true;
+}
+
+void refreshShownTexts(OpenDocument& document) {
+    DocumentReader& reader = *document.reader;
+    reader.loadUnicodeTexts();
+    document.shownTitle = shownTitle(reader, utf8FromAnsi);
+    document.shownBookmarks = shownBookmarks(reader, utf8FromAnsi);
 }
 
 void closeDocument(OpenDocument& document) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "format/document_reader.h"
 #include "win32/win32_file_source.h"
@@ -19,6 +20,9 @@ struct OpenDocument {
     bool headerValid = false;
     // Pages the building application has announced as finished.
     int32_t builtPages = 0;
+    // The title and bookmarks as shown, in UTF-8 (see shown_texts.h).
+    std::string shownTitle;
+    std::vector<Bookmark> shownBookmarks;
 
     bool isOpen() const { return reader != nullptr; }
 };
@@ -27,6 +31,8 @@ struct OpenDocument {
 // both, or read-only when write access is refused. The document starts at
 // byte base of the file.
 bool openDocument(OpenDocument& document, const std::string& path, int64_t base);
+// After the header and the bookmarks were read: the texts the windows show.
+void refreshShownTexts(OpenDocument& document);
 // Closes the file; the document is then no longer open.
 void closeDocument(OpenDocument& document);
 

@@ -11,6 +11,7 @@
 #include "viewer/win32/jump_dialog.h"
 #include "viewer/win32/page_view.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -27,6 +28,11 @@ void moveTo(PageMove move) {
 
 void enableButton(HWND toolbar, int command, bool enabled) {
     SendMessageA(toolbar, TB_ENABLEBUTTON, command, MAKELPARAM(enabled ? TRUE : FALSE, 0));
+}
+
+void addUtf8Entry(HWND box, const std::string& text) {
+    const std::u16string wide = wideFromUtf8(text);
+    SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideChars(wide)));
 }
 
 }  // namespace
@@ -81,22 +87,20 @@ void fillDocumentIndex() {
     if (state.startup.requests.buildMode || box == nullptr || !state.document.isOpen()) return;
     // Filled once per document.
     if (SendMessageA(box, CB_GETCOUNT, 0, 0) > 0) return;
-    const std::vector<Bookmark>& bookmarks = state.document.reader->bookmarks();
+    const std::vector<Bookmark>& bookmarks = state.document.shownBookmarks;
     if (bookmarks.empty()) {
         ShowWindow(box, SW_HIDE);
         return;
     }
     ShowWindow(box, SW_SHOW);
     // Thousands of entries: room for all at once, and no drawing in between.
-    size_t textBytes = 0;
-    for (const Bookmark& bookmark : bookmarks) textBytes += bookmark.title.size() + 1;
-    SendMessageA(box, CB_INITSTORAGE, bookmarks.size() + 1, textBytes + 64);
-    SendMessageA(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(
-        box, CB_ADDSTRING, 0,
-        reinterpret_cast<LPARAM>(state.interfaceTexts.interfaceText(kDocumentIndexText).c_str()));
-    for (const Bookmark& bookmark : bookmarks)
-        SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(bookmark.title.c_str()));
+    // The box is a Unicode window: titles in any script keep their letters.
+    size_t textUnits = 0;
+    for (const Bookmark& bookmark : bookmarks) textUnits += bookmark.title.size() + 1;
+    SendMessageW(box, CB_INITSTORAGE, bookmarks.size() + 1, 2 * textUnits + 64);
+    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    addUtf8Entry(box, utf8FromAnsi(state.interfaceTexts.interfaceText(kDocumentIndexText)));
+    for (const Bookmark& bookmark : bookmarks) addUtf8Entry(box, bookmark.title);
     SendMessageA(box, WM_SETREDRAW, TRUE, 0);
     SendMessageA(box, CB_SETCURSEL, 0, 0);
 }
@@ -119,13 +123,17 @@ void updateStatusText() {
     int16_t current = state.pageView.currentPage;
     const InterfaceTexts& texts = state.interfaceTexts;
     // While the document is being built the status tells how far it has got.
+    // Put together in UTF-8: the words are ANSI, the bookmark titles any script.
     std::string text =
         state.startup.requests.buildMode
-            ? buildingStatusText(current, documentPageCount())
-            : pageStatusText(texts.interfaceText(kPageText), texts.interfaceText(kOfText), current,
+            ? utf8FromAnsi(buildingStatusText(current, documentPageCount()))
+            : pageStatusText(utf8FromAnsi(texts.interfaceText(kPageText)),
+                             utf8FromAnsi(texts.interfaceText(kOfText)), current,
                              documentPageCount(),
-                             pageBookmarkSummary(state.document.reader->bookmarks(), current));
-    SendMessageA(state.windows.statusBar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text.c_str()));
+                             pageBookmarkSummary(state.document.shownBookmarks, current));
+    const std::u16string wide = wideFromUtf8(text);
+    SendMessageW(state.windows.statusBar, SB_SETTEXTW, 0,
+                 reinterpret_cast<LPARAM>(wideChars(wide)));
 }
 
 }  // namespace zuvo

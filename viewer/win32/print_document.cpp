@@ -145,7 +145,7 @@ PrintOutcome printDocument(bool withoutDialog) {
     {
         PrintingView view;
         failure =
-            printPages(choice.dc.get(), printJobName(reader.header().title()), jobRecord, choice);
+            printPages(choice.dc.get(), printJobName(state.document.shownTitle), jobRecord, choice);
     }
     // Told once the view is back, and after the job was aborted.
     if (!failure) return PrintOutcome::Printed;

@@ -20,7 +20,7 @@ constexpr int kImageSize = 20;
 // The strip keeps a one-pixel border around its images.
 constexpr int kStripBorder = 1;
 
-constexpr char kStatusBarText[] = " Status Bar";
+constexpr wchar_t kStatusBarText[] = L" Status Bar";
 constexpr int kProgressLeft = 300;
 constexpr int kProgressTop = 5;
 constexpr int kProgressWidth = 150;
@@ -79,7 +79,8 @@ void createToolbar() {
 
 void createStatusBar() {
     WindowState& windows = viewerState().windows;
-    windows.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, kStatusBarText,
+    // Unicode: the status shows bookmark titles in any script.
+    windows.statusBar = CreateStatusWindowW(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, kStatusBarText,
                                             windows.mainWindow, IDC_STATUS_BAR);
     if (windows.statusBar == nullptr) return;
     windows.progressBar =

@@ -21,6 +21,7 @@ void startWindows(ViewerState& state) {
         reader.fetchPageTable();
         reader.loadBookmarks();
     }
+    refreshShownTexts(state.document);
     state.pageView.currentPage = 1;
     StartupState& startup = state.startup;
     startup.interfaceFont = CreateScreenFont(kInterfaceFontFace, 0, kInterfaceFontPoints);
