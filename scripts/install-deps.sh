@@ -17,7 +17,7 @@ packages=(
     g++-mingw-w64-i686 g++-mingw-w64-x86-64  # the Windows programs, 32- and 64-bit
     wine wine32:i386 wine64 xvfb xauth       # running them (one WoW64 prefix runs both)
     fonts-liberation                         # metric-compatible Arial, Times New Roman, Courier New
-    fonts-dejavu-core fonts-noto-cjk fonts-symbola  # Greek to Arabic, Chinese and Japanese, emoji
+    fonts-dejavu-core fonts-wqy-zenhei fonts-symbola  # Greek to Arabic, Chinese and Japanese, emoji
     cups printer-driver-cups-pdf libcups2:i386 poppler-utils  # printing into checked PDFs
     mupdf-tools                              # mutool draw, the renderer benchmark's yardstick
     googletest

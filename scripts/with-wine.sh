@@ -131,6 +131,24 @@ make_prefix() {
     # Without a window manager Wine waits about 2 s each time a top-level window is hidden.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null ||
         die "could not set the X11 driver's Managed value"
+    # Font linking, as Windows has it for Arial: glyphs the font lacks (Chinese and Japanese,
+    # Hebrew and Arabic, emoji) come from the fonts install-deps.sh adds. Arial is Liberation Sans
+    # in Wine. Wine 8 takes glyphs from the first font a font links to and from that one's links,
+    # so the links form a chain; Latin text stays in Liberation Sans. Both registry views.
+    local view face
+    local -A links=(
+        [Arial]='DejaVuSans.ttf,DejaVu Sans'
+        ['Liberation Sans']='DejaVuSans.ttf,DejaVu Sans'
+        ['DejaVu Sans']='wqy-zenhei.ttc,WenQuanYi Zen Hei'
+        ['WenQuanYi Zen Hei']='Symbola_hint.ttf,Symbola'
+    )
+    for view in 32 64; do
+        for face in "${!links[@]}"; do
+            wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+                /v "$face" /t REG_MULTI_SZ /reg:$view /f /d "${links[$face]}" >/dev/null 2>&1 \
+                </dev/null || die "could not link fonts to $face"
+        done
+    done
     # Making a 64-bit prefix leaves a second services.exe running; the services it starts on
     # demand later take a test's output with them and hold it open for about 20 s. Every run
     # therefore starts from a server of its own, brought up the same way.

@@ -19,6 +19,7 @@
 
 #include "format/document_writer.h"
 #include "format/paper.h"
+#include "format/unicode_text.h"
 #include "output/core/print_rules.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/dialog_watcher.h"
@@ -26,6 +27,7 @@
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/print_document.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 namespace {
@@ -53,6 +55,15 @@ LRESULT CALLBACK recordingStatusBar(HWND window, UINT message, WPARAM wParam, LP
         const char* text = reinterpret_cast<const char*>(lParam);
         gStatusTexts.push_back(
             {text == nullptr ? std::string() : std::string(text, strnlen(text, kLongestStatusText)),
+             viewerState().pageView.zoom});
+        return TRUE;
+    }
+    // The page status goes through the wide call (bookmark titles in any script).
+    if (message == SB_SETTEXTW) {
+        const wchar_t* text = reinterpret_cast<const wchar_t*>(lParam);
+        gStatusTexts.push_back(
+            {text == nullptr ? std::string()
+                             : utf8FromUtf16(fromWide(text, wcsnlen(text, kLongestStatusText))),
              viewerState().pageView.zoom});
         return TRUE;
     }

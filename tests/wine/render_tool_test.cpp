@@ -173,13 +173,13 @@ TEST_F(Zuvorender, DrawsAtTheResolutionTimesTheZoom) {
     ASSERT_EQ(run.exitCode, 0u) << run.output;
     BitmapFile image = readBitmap(folder.file("out\\page-1.bmp"));
     // 72 pixels per inch: letter is 612 x 792, the rectangle's fill inside
-    // (1, 1) to (3, 2) inches.
+    // (1, 1) to (3, 2) inches; right of it, below the heading, is white.
     EXPECT_EQ(image.width, 612);
     EXPECT_EQ(image.height, 792);
     ASSERT_GT(image.height, 0);
     const uint8_t* inside = image.row(100) + 3 * 150;
     EXPECT_EQ(inside[0], 0xE0);
-    const uint8_t* outside = image.row(100) + 3 * 250;
+    const uint8_t* outside = image.row(130) + 3 * 250;
     EXPECT_EQ(outside[0], 0xFF);
     EXPECT_FALSE(regularFileExists(folder.file("out\\page-2.bmp")));
 }

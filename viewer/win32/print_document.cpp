@@ -15,10 +15,12 @@
 #include "output/win32/printer_setup.h"
 #include "output/win32/spooler_job.h"
 #include "render/win32/gdi_device.h"
+#include "viewer/core/shown_texts.h"
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -144,8 +146,8 @@ PrintOutcome printDocument(bool withoutDialog) {
     std::optional<PrintFailure> failure;
     {
         PrintingView view;
-        failure =
-            printPages(choice.dc.get(), printJobName(state.document.shownTitle), jobRecord, choice);
+        failure = printPages(choice.dc.get(), printJobName(shownTitle(reader, utf8FromAnsi)),
+                             jobRecord, choice);
     }
     // Told once the view is back, and after the job was aborted.
     if (!failure) return PrintOutcome::Printed;
