@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,15 +113,17 @@ struct CallCounts {
 // counted, so a fault of the engine shows in the figures' line.
 class InvoiceWriter {
   public:
-    InvoiceWriter(ZvInt handle, const std::vector<ItemLine>& items)
-        : handle_(handle), items_(items) {}
+    // wide: every text goes through the UTF-16 calls (zvFontW, zvTextW,
+    // zvBookmarkW), turned into UTF-16 as an application holding it would.
+    InvoiceWriter(ZvInt handle, const std::vector<ItemLine>& items, bool wide)
+        : handle_(handle), items_(items), wide_(wide) {}
 
     void page(int number) {
         if (number > 1) check(zvNewPage(handle_, kSamePaper, kPortrait, kSamePaper));
         if ((number - 1) % kPagesPerBookmark == 0) {
             char title[48];
             std::snprintf(title, sizeof title, "Invoices from page %d", number);
-            check(zvBookmark(handle_, title));
+            check(wide_ ? zvBookmarkW(handle_, utf16(title)) : zvBookmark(handle_, title));
             ++counts_.bookmarks;
         }
         header(number);
@@ -135,12 +138,19 @@ class InvoiceWriter {
         if (result == ZV_OK) return;
         if (counts_.refused++ == 0) counts_.firstRefusal = result;
     }
+    // The ASCII text as UTF-16, in a buffer kept for the next call.
+    const wchar_t* utf16(const char* text) {
+        wideText_.assign(text, text + std::strlen(text));
+        return wideText_.c_str();
+    }
     void font(ZvInt style, float points, ZvColour colour) {
-        check(zvFont(handle_, style, points, colour, "Arial"));
+        check(wide_ ? zvFontW(handle_, style, points, colour, L"Arial")
+                    : zvFont(handle_, style, points, colour, "Arial"));
         ++counts_.fonts;
     }
     void text(float x, float y, ZvInt alignment, const char* text) {
-        check(zvText(handle_, x, y, alignment, text));
+        check(wide_ ? zvTextW(handle_, x, y, alignment, utf16(text))
+                    : zvText(handle_, x, y, alignment, text));
         ++counts_.texts;
     }
     void rect(float x, float y, float x2, float y2, float width, ZvColour fill, ZvColour border) {
@@ -206,6 +216,8 @@ class InvoiceWriter {
 
     ZvInt handle_;
     const std::vector<ItemLine>& items_;
+    bool wide_;
+    std::wstring wideText_;
     CallCounts counts_;
 };
 
@@ -230,7 +242,7 @@ struct WrittenDocument {
 };
 
 WrittenDocument writeDocument(const std::string& path, const std::string& title, int pages,
-                              const std::vector<ItemLine>& items) {
+                              const std::vector<ItemLine>& items, bool wide = false) {
     WrittenDocument result;
     Stopwatch clock;
     const ZvInt handle = startDocument(path, title);
@@ -238,7 +250,7 @@ WrittenDocument writeDocument(const std::string& path, const std::string& title,
         result.failure = "zvStartDoc gave " + std::to_string(handle);
         return result;
     }
-    InvoiceWriter writer(handle, items);
+    InvoiceWriter writer(handle, items, wide);
     for (int page = 1; page <= pages; ++page) writer.page(page);
     const ZvInt ended = zvEndDoc(handle, ZV_END_CLOSE);
     result.seconds = clock.seconds();
@@ -398,7 +410,7 @@ int runWrite(const std::string& workDir, int runs, int pages) {
     const double freshLoadMs = timeFreshLoad(workDir);
 
     const std::vector<ItemLine> items = itemTable();
-    std::vector<double> pageRates, engineRates, plainRates;
+    std::vector<double> pageRates, engineRates, plainRates, wideRates;
     int64_t documentBytes = 0;
     for (int run = 1; run <= runs; ++run) {
         const std::string path = workDir + "\\run-" + std::to_string(run) + ".zuv";
@@ -421,25 +433,38 @@ int runWrite(const std::string& workDir, int runs, int pages) {
             return 1;
         }
 
+        // The same document through the UTF-16 calls: the same bytes.
+        const std::string widePath = workDir + "\\wide-" + std::to_string(run) + ".zuv";
+        WrittenDocument wide = writeDocument(widePath, "Engine benchmark", pages, items, true);
+        DeleteFileA(widePath.c_str());
+        if (!wide.ok || wide.bytes != written.bytes) {
+            std::printf("run %d: the W calls failed: %s\n", run,
+                        wide.ok ? "a document of another size" : wide.failure.c_str());
+            return 1;
+        }
+        wideRates.push_back(pages / wide.seconds);
+
         const double megabytes = written.bytes / kBytesPerMB;
         pageRates.push_back(pages / written.seconds);
         engineRates.push_back(megabytes / written.seconds);
         plainRates.push_back(megabytes / plainSeconds);
         std::printf(
             "run %d: engine %d pages, %lld bytes in %.3f s = %.0f pages/s, %.2f MB/s; "
-            "plain WriteFile in %zu-byte chunks %.3f s = %.2f MB/s\n",
+            "W calls %.0f pages/s; plain WriteFile in %zu-byte chunks %.3f s = %.2f MB/s\n",
             run, pages, static_cast<long long>(written.bytes), written.seconds, pageRates.back(),
-            engineRates.back(), chunk, plainSeconds, plainRates.back());
+            engineRates.back(), wideRates.back(), chunk, plainSeconds, plainRates.back());
     }
     std::printf(
-        "median of %d runs: engine %.0f pages/s, %.2f MB/s; plain WriteFile %.2f MB/s "
-        "(MB = 1,000,000 bytes; both timed from creating the file to closing it, "
-        "flushed)\n",
-        runs, medianOf(pageRates), medianOf(engineRates), medianOf(plainRates));
-    char line[160];
-    std::snprintf(line, sizeof line, "%d %lld %d %.1f %.3f %.3f %.2f %.2f\n", pages,
+        "median of %d runs: engine %.0f pages/s, %.2f MB/s; W calls %.0f pages/s; plain "
+        "WriteFile %.2f MB/s (MB = 1,000,000 bytes; all timed from creating the file to closing "
+        "it, flushed)\n",
+        runs, medianOf(pageRates), medianOf(engineRates), medianOf(wideRates),
+        medianOf(plainRates));
+    char line[192];
+    std::snprintf(line, sizeof line, "%d %lld %d %.1f %.3f %.3f %.2f %.2f %.1f\n", pages,
                   static_cast<long long>(documentBytes), runs, medianOf(pageRates),
-                  medianOf(engineRates), medianOf(plainRates), firstStartMs, freshLoadMs);
+                  medianOf(engineRates), medianOf(plainRates), firstStartMs, freshLoadMs,
+                  medianOf(wideRates));
     return writeText(workDir + "\\write.txt", line) ? 0 : 1;
 }
 

@@ -32,6 +32,15 @@ void appendUtf16(std::u16string& out, char32_t codePoint) {
 
 }  // namespace
 
+void repairUtf16(std::u16string& text) {
+    for (char16_t unit : text) {
+        if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
+            text = repairedUtf16(text);
+            return;
+        }
+    }
+}
+
 std::u16string repairedUtf16(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -43,7 +52,8 @@ std::u16string utf16FromBytes(const uint8_t* bytes, size_t size) {
     std::u16string units(size / 2, u'\0');
     for (size_t i = 0; i < units.size(); ++i)
         units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-    return repairedUtf16(units);
+    repairUtf16(units);
+    return units;
 }
 
 void appendUtf16Bytes(std::vector<uint8_t>& out, std::u16string_view text) {

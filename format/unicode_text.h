@@ -23,6 +23,8 @@ inline bool isLowSurrogate(char32_t unit) {
 
 // The text with every surrogate that is not part of a pair replaced.
 std::u16string repairedUtf16(std::u16string_view text);
+// The same in place; text without surrogates is left as it is, uncopied.
+void repairUtf16(std::u16string& text);
 // UTF-16LE bytes as text: an odd last byte is dropped, unpaired surrogates
 // are repaired.
 std::u16string utf16FromBytes(const uint8_t* bytes, size_t size);

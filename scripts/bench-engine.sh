@@ -94,7 +94,7 @@ fi
 # The engine module a tree builds: zuvo32 or zuvo64.
 engine_of() { echo "zuvo$(tree_bits "$1")"; }
 
-# "BYTES PAGES/S ENGINE_MB/S PLAIN_MB/S FIRST_MS FRESH_MS" by tree.
+# "BYTES PAGES/S ENGINE_MB/S PLAIN_MB/S FIRST_MS FRESH_MS W_PAGES/S" by tree.
 declare -A written
 for each in "${trees[@]}"; do
     engine=$(engine_of "$each").dll
@@ -103,9 +103,9 @@ for each in "${trees[@]}"; do
     mkdir -p "$work/write-${each##*/}"
     bash scripts/with-wine.sh "$each" -- wine "$each/viewer/win32/zuvo_engine_bench.exe" write \
         "$work/write-${each##*/}" "$runs" "$pages" || die "the benchmark program failed in $each"
-    read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms \
+    read -r _ doc_bytes _ page_rate engine_rate plain_rate first_ms fresh_ms wide_rate \
         <"$work/write-${each##*/}/write.txt" || die "the benchmark program left no figures"
-    written[$each]="$doc_bytes $page_rate $engine_rate $plain_rate $first_ms $fresh_ms"
+    written[$each]="$doc_bytes $page_rate $engine_rate $plain_rate $first_ms $fresh_ms $wide_rate"
 done
 
 # Waits at most SECONDS for CUPS's scheduler to run with a default queue; fails when it does not.
@@ -205,15 +205,19 @@ mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1e6 }'; }
 ms() { awk -v t="$1" 'BEGIN { if (t < 0) print "-"; else printf "%.1f", t }'; }
 printf '\n==== writing a %s-page invoice document (zvStartDoc .. zvEndDoc 2), medians of %s runs ====\n' \
     "$pages" "$runs"
-printf '%-12s %10s %9s %8s %11s %15s %13s\n' engine bytes pages/s MB/s "plain MB/s" \
-    "first start ms" "fresh DLL ms"
+printf '%-12s %10s %9s %11s %8s %11s %15s %13s\n' engine bytes pages/s "W pages/s" MB/s \
+    "plain MB/s" "first start ms" "fresh DLL ms"
 for each in "${trees[@]}"; do
-    read -r doc_bytes page_rate engine_rate plain_rate first_ms fresh_ms <<<"${written[$each]}"
-    printf '%-12s %10s %9.0f %8s %11s %15s %13s\n' "$(engine_of "$each").dll" "$doc_bytes" \
-        "$page_rate" "$engine_rate" "$plain_rate" "$(ms "$first_ms")" "$(ms "$fresh_ms")"
+    read -r doc_bytes page_rate engine_rate plain_rate first_ms fresh_ms wide_rate \
+        <<<"${written[$each]}"
+    printf '%-12s %10s %9.0f %11.0f %8s %11s %15s %13s\n' "$(engine_of "$each").dll" \
+        "$doc_bytes" "$page_rate" "$wide_rate" "$engine_rate" "$plain_rate" "$(ms "$first_ms")" \
+        "$(ms "$fresh_ms")"
 done
-printf '%s bytes a page. plain: WriteFile of the same size in page-sized chunks by the\n' \
+printf '%s bytes a page. W pages/s: the same document with every text through the UTF-16\n' \
     "$((doc_bytes / pages))"
+printf 'calls (zvFontW, zvTextW, zvBookmarkW); it is the same file. plain: WriteFile of the same\n'
+printf 'size in page-sized chunks by the\n' 
 printf 'same program. first start: the first zvStartDoc of the process (the DLL loaded with the\n'
 printf 'program, loading not counted); fresh DLL: LoadLibrary of a fresh copy of the DLL and its\n'
 printf 'first zvStartDoc. MB = 1,000,000 bytes.\n'

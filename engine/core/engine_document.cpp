@@ -38,6 +38,15 @@ bool finite(std::initializer_list<float> values) {
 // Unicode records count their text in bytes.
 constexpr size_t kLongestUnicodeText = kLongestText / 2;
 
+// ASCII is itself in every ANSI code page: only other text asks the system.
+AnsiEncoder withAsciiFirst(AnsiEncoder system) {
+    if (!system) return asciiOnly;
+    return [system = std::move(system)](const std::u16string& text) {
+        std::optional<std::string> ascii = asciiOnly(text);
+        return ascii ? ascii : system(text);
+    };
+}
+
 bool textFits(const CallerText& text) {
     return text.length() <= (text.isUnicode() ? kLongestUnicodeText : kLongestText);
 }
@@ -49,7 +58,7 @@ EngineDocument::EngineDocument(const DocumentStart& start)
       paper_(start.paper),
       orientation_(start.orientation),
       bin_(start.bin),
-      toAnsi_(start.toAnsi ? start.toAnsi : AnsiEncoder(asciiOnly)) {
+      toAnsi_(withAsciiFirst(start.toAnsi)) {
     DocumentHeader& header = writer_.header();
     if (start.title.isUnicode()) {
         const std::u16string& title = start.title.unicode();
@@ -106,8 +115,9 @@ void EngineDocument::addText(float xInches, float yInches, int16_t alignment,
             return;
         }
     }
-    writer_.add({turned ? REC_ANGLETEXT : REC_TEXT,
-                 TextRecord{xInches, yInches, alignment, converted ? *converted : text.ansi()}});
+    writer_.add(
+        {turned ? REC_ANGLETEXT : REC_TEXT,
+         TextRecord{xInches, yInches, alignment, converted ? std::move(*converted) : text.ansi()}});
 }
 
 int16_t EngineDocument::text(float x, float y, int16_t alignment, const CallerText& text) {

@@ -3,6 +3,7 @@
 // the work to the document. Every call with text has a W twin that takes
 // UTF-16; a document started with ZV_UTF8_TEXT reads the plain calls' texts
 // as UTF-8. Both share one implementation per call.
+#include <array>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -61,13 +62,19 @@ std::optional<CallerText> callerText(bool utf8, const char* text) {
     return CallerText::unicode(std::move(*wide));
 }
 std::optional<CallerText> callerText(bool, const wchar_t* text) {
-    return CallerText::unicode(repairedUtf16(fromWide(text)));
+    std::u16string units = fromWide(text);
+    repairUtf16(units);
+    return CallerText::unicode(std::move(units));
 }
 
 // A file name for the wide file calls; ANSI names read as the system reads them.
 std::u16string pathOf(const CallerText& name) {
     return name.isUnicode() ? name.unicode() : wideFromAnsi(name.ansi());
 }
+
+// The texts of one call, converted (no call has more than two): kept on the
+// stack, as a call is made thousands of times a document.
+using Texts = std::array<std::optional<CallerText>, 2>;
 
 // Runs work with the texts of the document with that handle; a missing text
 // or one that is not UTF-8 where UTF-8 is due is refused.
@@ -76,11 +83,11 @@ ZvInt withTexts(ZvInt handle, std::initializer_list<const Char*> texts, Work wor
     for (const Char* text : texts)
         if (!text) return resultSlot(ZV_BAD_ARGUMENT);
     return withSession(handle, [&](EngineSession& s) -> int16_t {
-        std::vector<CallerText> converted;
+        Texts converted;
+        size_t count = 0;
         for (const Char* text : texts) {
-            std::optional<CallerText> one = callerText(s.utf8(), text);
-            if (!one) return ZV_BAD_ARGUMENT;
-            converted.push_back(std::move(*one));
+            converted[count] = callerText(s.utf8(), text);
+            if (!converted[count++]) return ZV_BAD_ARGUMENT;
         }
         return work(s, converted);
     });
@@ -114,22 +121,22 @@ ZvInt startDocCall(const Char* title, const Char* file, ZvInt unit, ZvInt paper,
 
 template <typename Char>
 ZvInt fontCall(ZvInt handle, ZvInt style, float size, ZvColour colour, const Char* name) {
-    return withTexts(handle, {name}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-        return s.document().font(lowHalf(style), size, colour, t[0]);
+    return withTexts(handle, {name}, [&](EngineSession& s, const Texts& t) {
+        return s.document().font(lowHalf(style), size, colour, *t[0]);
     });
 }
 
 template <typename Char>
 ZvInt textCall(ZvInt handle, float x, float y, ZvInt align, const Char* text) {
-    return withTexts(handle, {text}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-        return s.document().text(x, y, lowHalf(align), t[0]);
+    return withTexts(handle, {text}, [&](EngineSession& s, const Texts& t) {
+        return s.document().text(x, y, lowHalf(align), *t[0]);
     });
 }
 
 template <typename Char>
 ZvInt angleTextCall(ZvInt handle, float x, float y, ZvInt angle, const Char* text) {
-    return withTexts(handle, {text}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-        return s.document().angleText(x, y, lowHalf(angle), t[0]);
+    return withTexts(handle, {text}, [&](EngineSession& s, const Texts& t) {
+        return s.document().angleText(x, y, lowHalf(angle), *t[0]);
     });
 }
 
@@ -138,50 +145,46 @@ ZvInt angleTextCall(ZvInt handle, float x, float y, ZvInt angle, const Char* tex
 template <typename Char>
 ZvInt wrapTextCall(ZvInt handle, float x, float y, float x2, float y2, float leading,
                    const Char* text) {
-    ZvInt result =
-        withTexts(handle, {text}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-            int16_t consumed = s.document().wrapText(x, y, x2, y2, leading, t[0], s.measure());
-            if (consumed <= 0 || std::is_same_v<Char, wchar_t> || !t[0].isUnicode())
-                return consumed;
-            const size_t bytes = utf8FromUtf16(t[0].unicode().substr(0, consumed)).size();
-            return static_cast<int16_t>(bytes > 32767 ? 32767 : bytes);
-        });
+    ZvInt result = withTexts(handle, {text}, [&](EngineSession& s, const Texts& t) {
+        int16_t consumed = s.document().wrapText(x, y, x2, y2, leading, *t[0], s.measure());
+        if (consumed <= 0 || std::is_same_v<Char, wchar_t> || !t[0]->isUnicode()) return consumed;
+        const size_t bytes = utf8FromUtf16(t[0]->unicode().substr(0, consumed)).size();
+        return static_cast<int16_t>(bytes > 32767 ? 32767 : bytes);
+    });
     // A refused wrap consumes nothing, so a caller's loop ends.
     return result < 0 ? 0 : result;
 }
 
 template <typename Char>
 ZvInt graphicCall(ZvInt handle, float x, float y, float x2, float y2, const Char* fileName) {
-    return withTexts(handle, {fileName}, [&](EngineSession& s, const std::vector<CallerText>& t) {
+    return withTexts(handle, {fileName}, [&](EngineSession& s, const Texts& t) {
         std::vector<uint8_t> bitmap;
-        if (!readWholeFile(pathOf(t[0]), bitmap)) return static_cast<int16_t>(ZV_BAD_ARGUMENT);
+        if (!readWholeFile(pathOf(*t[0]), bitmap)) return static_cast<int16_t>(ZV_BAD_ARGUMENT);
         return s.document().graphic(x, y, x2, y2, std::move(bitmap));
     });
 }
 
 template <typename Char>
 ZvInt bookmarkCall(ZvInt handle, const Char* title) {
-    return withTexts(handle, {title}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-        return s.document().bookmark(t[0]);
+    return withTexts(handle, {title}, [&](EngineSession& s, const Texts& t) {
+        return s.document().bookmark(*t[0]);
     });
 }
 
 template <typename Char>
 ZvInt mailInitCall(ZvInt handle, const Char* iniFile, const Char* section, ZvInt align) {
-    return withTexts(handle, {iniFile, section},
-                     [&](EngineSession& s, const std::vector<CallerText>& t) {
-                         std::vector<uint8_t> bytes;
-                         std::optional<std::string> text;
-                         if (readWholeFile(pathOf(t[0]), bytes))
-                             text.emplace(bytes.begin(), bytes.end());
-                         return s.document().mailInit(text, t[1], lowHalf(align));
-                     });
+    return withTexts(handle, {iniFile, section}, [&](EngineSession& s, const Texts& t) {
+        std::vector<uint8_t> bytes;
+        std::optional<std::string> text;
+        if (readWholeFile(pathOf(*t[0]), bytes)) text.emplace(bytes.begin(), bytes.end());
+        return s.document().mailInit(text, *t[1], lowHalf(align));
+    });
 }
 
 template <typename Char>
 ZvInt labelTextCall(ZvInt handle, const Char* line) {
-    return withTexts(handle, {line}, [&](EngineSession& s, const std::vector<CallerText>& t) {
-        return s.document().labelText(t[0]);
+    return withTexts(handle, {line}, [&](EngineSession& s, const Texts& t) {
+        return s.document().labelText(*t[0]);
     });
 }
 

@@ -451,7 +451,9 @@ TEST(DocumentReader, UnicodeTextsRoundTripBehindTheHeader) {
         shortReader.loadUnicodeTexts();
         const std::optional<std::u16string>& title = shortReader.unicodeTexts().title;
         EXPECT_EQ(title.has_value(), cut > tableAt + 6) << cut;
-        if (title) EXPECT_EQ(texts.title->substr(0, title->size()), *title) << cut;
+        if (title) {
+            EXPECT_EQ(texts.title->substr(0, title->size()), *title) << cut;
+        }
     }
 }
 
