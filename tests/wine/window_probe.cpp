@@ -27,13 +27,19 @@ namespace {
 constexpr UINT kMessageTimeoutMs = 10000;
 constexpr int kTextLimit = 4096;
 
-LRESULT ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// A message sent with a time limit through the ANSI or the wide call.
+LRESULT askThrough(decltype(&SendMessageTimeoutA) send, HWND window, UINT message, WPARAM wParam,
+                   LPARAM lParam) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                             kMessageTimeoutMs, &result)) {
+    if (!send(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK, kMessageTimeoutMs,
+              &result)) {
         return -1;
     }
     return static_cast<LRESULT>(result);
+}
+
+LRESULT ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return askThrough(SendMessageTimeoutA, window, message, wParam, lParam);
 }
 
 class Lines {
@@ -55,12 +61,7 @@ class Lines {
 // Texts are read through the wide calls and reported in UTF-8, so that a
 // document's texts in any script come across whole.
 LRESULT askWide(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_BLOCK,
-                             kMessageTimeoutMs, &result)) {
-        return -1;
-    }
-    return static_cast<LRESULT>(result);
+    return askThrough(SendMessageTimeoutW, window, message, wParam, lParam);
 }
 
 std::string utf8(const wchar_t* text) {
