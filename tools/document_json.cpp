@@ -1,6 +1,7 @@
 #include "tools/document_json.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <variant>
 
@@ -197,30 +198,28 @@ void writeHeader(JsonWriter& json, const DocumentHeader& header) {
     json.endObject();
 }
 
+// An array of {keyName: key, textName: text} objects.
+void writeKeyedTexts(JsonWriter& json, const char* name, const char* keyName, const char* textName,
+                     const std::map<int, std::u16string>& texts) {
+    json.key(name);
+    json.beginArray();
+    for (const auto& [key, text] : texts) {
+        json.beginObject(Layout::Inline);
+        json.integer(keyName, key);
+        json.unicodeText(textName, text);
+        json.endObject();
+    }
+    json.endArray();
+}
+
 // Only documents that carry UTF-16 texts get the member.
 void writeUnicodeTexts(JsonWriter& json, const UnicodeTexts& texts) {
     if (texts.empty()) return;
     json.key("unicodeTexts");
     json.beginObject();
     if (texts.title) json.unicodeText("title", *texts.title);
-    json.key("bookmarks");
-    json.beginArray();
-    for (const auto& [place, title] : texts.bookmarks) {
-        json.beginObject(Layout::Inline);
-        json.integer("place", place);
-        json.unicodeText("title", title);
-        json.endObject();
-    }
-    json.endArray();
-    json.key("interfaceTexts");
-    json.beginArray();
-    for (const auto& [number, text] : texts.interfaceTexts) {
-        json.beginObject(Layout::Inline);
-        json.integer("textIndex", number);
-        json.unicodeText("text", text);
-        json.endObject();
-    }
-    json.endArray();
+    writeKeyedTexts(json, "bookmarks", "place", "title", texts.bookmarks);
+    writeKeyedTexts(json, "interfaceTexts", "textIndex", "text", texts.interfaceTexts);
     json.endObject();
 }
 

@@ -54,12 +54,13 @@ void appendEscapedByte(std::string& out, unsigned char byte) {
 }
 
 // Adds the bytes as the contents of a JSON string (without the quotes); runs
-// of plain bytes go in whole.
-void appendJsonEscaped(std::string& out, std::string_view bytes) {
+// of plain bytes go in whole. UTF-8 text keeps its bytes above ASCII.
+void appendJsonEscaped(std::string& out, std::string_view bytes, bool utf8 = false) {
+    auto plain = [&](unsigned char byte) { return kPlainBytes[byte] || (utf8 && byte >= 0x80); };
     size_t start = 0;
     while (start < bytes.size()) {
         size_t end = start;
-        while (end < bytes.size() && kPlainBytes[static_cast<unsigned char>(bytes[end])]) ++end;
+        while (end < bytes.size() && plain(static_cast<unsigned char>(bytes[end]))) ++end;
         out.append(bytes.substr(start, end - start));
         if (end == bytes.size()) break;
         appendEscapedByte(out, static_cast<unsigned char>(bytes[end]));
@@ -172,19 +173,7 @@ void JsonWriter::text(std::string_view bytes) {
 void JsonWriter::unicodeText(std::u16string_view text) {
     separate();
     pending_ += '"';
-    const std::string utf8 = utf8FromUtf16(text);
-    size_t start = 0;
-    while (start < utf8.size()) {
-        size_t end = start;
-        // UTF-8 sequences stand for themselves; only ASCII needs escaping.
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) >= 0x80 ||
-                                     kPlainBytes[static_cast<unsigned char>(utf8[end])]))
-            ++end;
-        pending_.append(utf8, start, end - start);
-        if (end == utf8.size()) break;
-        appendEscapedByte(pending_, static_cast<unsigned char>(utf8[end]));
-        start = end + 1;
-    }
+    appendJsonEscaped(pending_, utf8FromUtf16(text), true);
     pending_ += '"';
     flushIfLarge();
 }

@@ -14,8 +14,7 @@ std::optional<std::string> asciiOnly(const std::u16string& text) {
     return out;
 }
 
-std::string ansiStandIn(const std::u16string& text, const AnsiEncoder& toAnsi) {
-    if (std::optional<std::string> exact = toAnsi(text)) return *exact;
+std::string ansiStandIn(const std::u16string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

@@ -62,8 +62,9 @@ EngineDocument::EngineDocument(const DocumentStart& start)
     DocumentHeader& header = writer_.header();
     if (start.title.isUnicode()) {
         const std::u16string& title = start.title.unicode();
-        header.setTitle(ansiStandIn(title, toAnsi_));
-        if (!toAnsi_(title)) writer_.unicodeTexts().title = title;
+        std::optional<std::string> exact = toAnsi_(title);
+        header.setTitle(exact ? *exact : ansiStandIn(title));
+        if (!exact) writer_.unicodeTexts().title = title;
     } else {
         header.setTitle(start.title.ansi());
     }
@@ -211,7 +212,7 @@ int16_t EngineDocument::bookmark(const CallerText& title) {
         return ZV_OK;
     }
     writer_.unicodeTexts().bookmarks[writer_.bookmarkCount()] = title.unicode();
-    writer_.bookmark(page, ansiStandIn(title.unicode(), toAnsi_));
+    writer_.bookmark(page, ansiStandIn(title.unicode()));
     return ZV_OK;
 }
 

@@ -53,14 +53,14 @@ DocumentFile createDocumentFile(const std::u16string& requestedName) {
         // Named in UTF-8, so that a temporary folder of any name serves.
         const std::string claimed = claimTempFileName(
             systemTempDirectoryUtf8(), "zuv", ".zuv", [&](const std::string& candidate) {
-                UniqueFileHandle created = createNew(utf16FromUtf8(candidate).value_or(u""));
+                UniqueFileHandle created = createNew(wideFromUtf8(candidate));
                 if (created) {
                     result.handle = std::move(created);
                     return TempClaim::Claimed;
                 }
                 return alreadyThere(GetLastError()) ? TempClaim::Taken : TempClaim::Failed;
             });
-        result.path = utf16FromUtf8(claimed).value_or(u"");
+        result.path = wideFromUtf8(claimed);
         if (!result.handle) result.status = ZV_BAD_FILE_NAME;
         return result;
     }

@@ -21,7 +21,7 @@ std::string utf8Of(const wchar_t* text, size_t length) {
 // A key's default text value in UTF-8; empty when there is none.
 std::string defaultValue(HKEY parent, const std::string& path) {
     HKEY opened = nullptr;
-    const std::u16string widePath = utf16FromUtf8(path).value_or(u"");
+    const std::u16string widePath = wideFromUtf8(path);
     if (RegOpenKeyExW(parent, wideChars(widePath), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return {};
     UniqueRegKey key(opened);
@@ -61,7 +61,7 @@ std::string engineFolder() {
 
 StartedViewer run(const std::string& command) {
     StartedViewer started;
-    const std::u16string wide = utf16FromUtf8(command).value_or(u"");
+    const std::u16string wide = wideFromUtf8(command);
     if (wide.empty()) return started;
     std::vector<wchar_t> line(wide.begin(), wide.end());
     line.push_back(L'\0');

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "viewer/core/main_window_rules.h"
+#include "viewer/core/shown_texts.h"
 #include "viewer/core/zoom.h"
 #include "viewer/viewer_ids.h"
 #include "viewer/win32/build_mode.h"
@@ -218,7 +219,8 @@ void onCommand(HWND window, int id, int notification) {
 void showDocumentTitle() {
     const ViewerState& state = viewerState();
     if (state.windows.mainWindow == nullptr) return;
-    SetWindowTextW(state.windows.mainWindow, wideChars(wideFromUtf8(state.document.shownTitle)));
+    const std::u16string title = wideFromUtf8(shownTitle(*state.document.reader, utf8FromAnsi));
+    SetWindowTextW(state.windows.mainWindow, wideChars(title));
 }
 
 void runMainWindow() {

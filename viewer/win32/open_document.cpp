@@ -16,7 +16,6 @@ bool openDocument(OpenDocument& document, const std::string& path, int64_t base)
 void refreshShownTexts(OpenDocument& document) {
     DocumentReader& reader = *document.reader;
     reader.loadUnicodeTexts();
-    document.shownTitle = shownTitle(reader, utf8FromAnsi);
     document.shownBookmarks = shownBookmarks(reader, utf8FromAnsi);
 }
 

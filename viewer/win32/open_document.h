@@ -20,8 +20,8 @@ struct OpenDocument {
     bool headerValid = false;
     // Pages the building application has announced as finished.
     int32_t builtPages = 0;
-    // The title and bookmarks as shown, in UTF-8 (see shown_texts.h).
-    std::string shownTitle;
+    // The bookmarks as shown, in UTF-8 (see shown_texts.h): kept, as the
+    // status bar needs them on every page change.
     std::vector<Bookmark> shownBookmarks;
 
     bool isOpen() const { return reader != nullptr; }
