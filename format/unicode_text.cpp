@@ -127,4 +127,38 @@ size_t codePointStart(std::u16string_view text, size_t i) {
     return i;
 }
 
+std::string ansiStandIn(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (codePointStart(text, i) != i) continue;  // the second half of a pair
+        out.push_back(text[i] < 0x80 ? static_cast<char>(text[i]) : '?');
+    }
+    return out;
+}
+
+namespace {
+// Continuation bytes are 10xxxxxx; every other byte starts a character.
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::string utf8Prefix(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    size_t cut = maxBytes;
+    while (cut > 0 && continuesCharacter(text[cut])) --cut;
+    return std::string(text.substr(0, cut));
+}
+
+std::string utf8FirstCharacters(std::string_view text, size_t count) {
+    size_t started = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (continuesCharacter(text[i])) continue;
+        if (started == count) return std::string(text.substr(0, i));
+        ++started;
+    }
+    return std::string(text);
+}
+
 }  // namespace zuvo

@@ -40,5 +40,14 @@ std::string utf8FromUtf16(std::u16string_view text);
 // Where the code point that covers position i starts: i itself, or i - 1
 // when i is the low half of a pair.
 size_t codePointStart(std::u16string_view text, size_t i);
+// ANSI text to show for a text without an exact ANSI form (where an older
+// viewer shows no Unicode, or a call takes ANSI alone): ASCII kept, '?' for
+// every other character.
+std::string ansiStandIn(std::u16string_view text);
+// At most maxBytes of UTF-8 text, cut before a character rather than inside
+// one.
+std::string utf8Prefix(std::string_view text, size_t maxBytes);
+// The first count characters (code points) of UTF-8 text.
+std::string utf8FirstCharacters(std::string_view text, size_t count);
 
 }  // namespace zuvo

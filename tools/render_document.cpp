@@ -14,6 +14,7 @@
 #include "render/win32/rendering_startup.h"
 #include "render/win32/standalone_render_host.h"
 #include "tools/bitmap_file.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -27,7 +28,9 @@ DocumentRendering failure(const std::string& error) {
 }
 
 bool isDirectory(const std::string& path) {
-    DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return false;
+    DWORD attributes = GetFileAttributesW(wideChars(widePath));
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

@@ -373,18 +373,27 @@ std::vector<ScriptLine> multilingualLines() {
     };
 }
 
-std::vector<uint8_t> multilingualDocument() {
+float multilingualLineTop(size_t index) {
+    return 1.25f + 0.5f * static_cast<float>(index);
+}
+
+std::vector<uint8_t> multilingualDocument(const std::u16string& title) {
     DocumentWriter doc;
     doc.header().setTitle("Multilingual ?");
-    doc.unicodeTexts().title = u"Mehrsprachig \u2013 \u041E\u0442\u0447\u0451\u0442 \u5831\u544A";
+    doc.unicodeTexts().title = title;
+    // The zoom box's two fit entries (interface texts 11 and 12), in Greek
+    // and Japanese.
+    doc.headerText(11, "??????");
+    doc.unicodeTexts().interfaceTexts[11] = u"\u03A3\u03B5\u03BB\u03AF\u03B4\u03B1";
+    doc.headerText(12, "??");
+    doc.unicodeTexts().interfaceTexts[12] = u"\u5E45\u306B\u5408\u308F\u305B\u308B";
     doc.newPage();
     doc.font("Arial", 14);
     doc.text(1, 0.75f, "ANSI line: M\xFCller & Co.");
-    float y = 1.25f;
-    for (const ScriptLine& line : multilingualLines()) {
-        doc.add({REC_TEXTW, WideTextRecord{1, y, ZUVO_LEFT, line.text}});
-        y += 0.5f;
-    }
+    const std::vector<ScriptLine> lines = multilingualLines();
+    for (size_t i = 0; i < lines.size(); ++i)
+        doc.add({REC_TEXTW, WideTextRecord{1, multilingualLineTop(i), ZUVO_LEFT, lines[i].text}});
+    const float y = multilingualLineTop(lines.size());
     doc.add({REC_TEXTW, WideTextRecord{7.5f, y, ZUVO_RIGHT, u"\u0418\u0442\u043E\u0433\u043E"}});
     doc.add(
         {REC_TEXTW, WideTextRecord{6, y + 0.5f, ZUVO_DECIMAL, u"\u0661\u0662\u0663.\u0664\u0665"}});

@@ -45,10 +45,16 @@ struct ScriptLine {
     std::u16string text;
 };
 std::vector<ScriptLine> multilingualLines();
+// Where the multilingual document's line of that index starts on page 1, from
+// the top, in inches; the lines are in 14-point Arial.
+float multilingualLineTop(size_t index);
 // One letter page with each of those lines in a Unicode text record (left,
 // right and decimal alignment, one turned), an ANSI line among them, a
-// Unicode title and bookmark titles, and a second page of ANSI text only.
-std::vector<uint8_t> multilingualDocument();
+// Unicode title, bookmark titles and fit texts for the zoom box, and a
+// second page of ANSI text only.
+std::vector<uint8_t> multilingualDocument(
+    const std::u16string& title =
+        u"Mehrsprachig \u2013 \u041E\u0442\u0447\u0451\u0442 \u5831\u544A");
 
 struct SampleFile {
     std::string name;

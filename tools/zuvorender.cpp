@@ -6,6 +6,7 @@
 
 #include "tools/render_document.h"
 #include "tools/zuvorender_options.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 namespace {
@@ -32,8 +33,10 @@ int renderDocument(const RenderOptions& options) {
 }  // namespace
 }  // namespace zuvo
 
-int main(int argc, char** argv) {
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+int main() {
+    // Taken from the wide command line, so that paths in any script arrive
+    // whole (as UTF-8, like every path the programs hold).
+    std::vector<std::string> arguments = zuvo::utf8CommandArguments();
     zuvo::ParsedRenderOptions parsed = zuvo::parseRenderOptions(arguments);
     if (!parsed.ok) {
         std::fprintf(stderr, "zuvorender: %s\n%s", parsed.error.c_str(),

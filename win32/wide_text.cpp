@@ -1,5 +1,7 @@
 #include "win32/wide_text.h"
 
+#include <shellapi.h>
+
 #include <climits>
 
 #include "format/unicode_text.h"
@@ -24,6 +26,11 @@ std::optional<std::string> exactAnsi(const std::u16string& text) {
     return out;
 }
 
+std::string ansiOrStandIn(const std::u16string& text) {
+    std::optional<std::string> exact = exactAnsi(text);
+    return exact ? *exact : ansiStandIn(text);
+}
+
 std::u16string wideFromAnsi(const std::string& text) {
     if (text.empty() || text.size() > INT_MAX) return {};
     const int bytes = static_cast<int>(text.size());
@@ -40,6 +47,24 @@ std::string utf8FromAnsi(const std::string& text) {
 
 std::u16string wideFromUtf8(const std::string& text) {
     return utf16FromUtf8(text).value_or(std::u16string());
+}
+
+std::string utf8FromWide(const wchar_t* text) {
+    return utf8FromUtf16(fromWide(text));
+}
+
+std::string utf8FromWide(const wchar_t* text, size_t length) {
+    return utf8FromUtf16(fromWide(text, length));
+}
+
+std::vector<std::string> utf8CommandArguments() {
+    int count = 0;
+    wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    if (words == nullptr) return arguments;
+    for (int i = 1; i < count; ++i) arguments.push_back(utf8FromWide(words[i]));
+    LocalFree(words);
+    return arguments;
 }
 
 }  // namespace zuvo

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zuvo {
 
@@ -24,11 +25,23 @@ inline std::u16string fromWide(const wchar_t* text, size_t length) {
 // The text in the ANSI code page, or nothing when a character has no exact
 // form there (no best-fit letters, no default character put in its place).
 std::optional<std::string> exactAnsi(const std::u16string& text);
+// The text in the ANSI code page for a call that takes nothing else: exact
+// where it can be, else ASCII kept and '?' for every other character.
+std::string ansiOrStandIn(const std::u16string& text);
 // ANSI text as UTF-16, as the system reads it.
 std::u16string wideFromAnsi(const std::string& text);
 // ANSI text as UTF-8.
 std::string utf8FromAnsi(const std::string& text);
-// UTF-8 for a wide call (text that is not UTF-8 gives nothing).
+// UTF-8 for a wide call (text that is not UTF-8 gives nothing). The
+// programs hold file names in UTF-8 and hand them to the wide file calls
+// through this, so that a name in any script survives.
 std::u16string wideFromUtf8(const std::string& text);
+// What a wide call answered, as UTF-8.
+std::string utf8FromWide(const wchar_t* text);
+std::string utf8FromWide(const wchar_t* text, size_t length);
+
+// The program's arguments after its name, split into words as the system
+// splits them, in UTF-8 (whatever the ANSI code page could hold).
+std::vector<std::string> utf8CommandArguments();
 
 }  // namespace zuvo

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_source.h"
 
 namespace zuvo {
@@ -37,10 +38,17 @@ class Win32FileSink : public ByteSink {
 
 }  // namespace
 
+bool deleteFile(const std::string& path) {
+    const std::u16string widePath = wideFromUtf8(path);
+    return !widePath.empty() && DeleteFileW(wideChars(widePath)) != 0;
+}
+
 bool normalFileExists(const std::string& path) {
     if (path.empty() || path.find_first_of("*?") != std::string::npos) return false;
-    WIN32_FIND_DATAA found;
-    UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return false;
+    WIN32_FIND_DATAW found;
+    UniqueFindHandle search(FindFirstFileW(wideChars(widePath), &found));
     return search && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
@@ -49,14 +57,16 @@ std::unique_ptr<ByteSource> Win32FileAccess::openRead(const std::string& path) {
 }
 
 std::unique_ptr<ByteSink> Win32FileAccess::createNew(const std::string& path) {
-    UniqueFileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return nullptr;
+    UniqueFileHandle file(CreateFileW(wideChars(widePath), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return nullptr;
     return std::make_unique<Win32FileSink>(std::move(file));
 }
 
 bool Win32FileAccess::removeFile(const std::string& path) {
-    return DeleteFileA(path.c_str()) != 0;
+    return deleteFile(path);
 }
 
 }  // namespace zuvo

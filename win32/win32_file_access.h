@@ -1,5 +1,6 @@
 // FileAccess over Win32 files, for the package writer and everything else in
-// the programs that creates, tests or removes files.
+// the programs that creates, tests or removes files. Paths are UTF-8 and go
+// to the wide file calls, so a name in any script can be reached.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@ namespace zuvo {
 // True when a directory search finds a normal file (not a directory) of
 // exactly this name. Wildcards never count as a name.
 bool normalFileExists(const std::string& path);
+// Removes the file; false when it could not be removed.
+bool deleteFile(const std::string& path);
 
 class Win32FileAccess : public FileAccess {
   public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win32/wide_text.h"
+
 namespace zuvo {
 
 namespace {
@@ -11,7 +13,9 @@ constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr size_t kMaxChunk = 1u << 30;
 
 UniqueFileHandle openExisting(const std::string& path, DWORD access) {
-    return UniqueFileHandle(CreateFileA(path.c_str(), access, kShareReadWrite, nullptr,
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return UniqueFileHandle();
+    return UniqueFileHandle(CreateFileW(wideChars(widePath), access, kShareReadWrite, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 

@@ -18,8 +18,8 @@ class Win32FileSource : public ByteSource {
     explicit Win32FileSource(UniqueFileHandle file, bool writable)
         : file_(std::move(file)), writable_(writable) {}
 
-    // Shared for reading and writing by others, read-only for us; null when
-    // the file cannot be opened.
+    // Paths are UTF-8. Shared for reading and writing by others, read-only
+    // for us; null when the file cannot be opened.
     static std::unique_ptr<Win32FileSource> openRead(const std::string& path);
     // Read and write, shared for reading and writing by others; when write
     // access is refused, read-only. Null when the file cannot be opened at all.

@@ -14,14 +14,4 @@ std::optional<std::string> asciiOnly(const std::u16string& text) {
     return out;
 }
 
-std::string ansiStandIn(const std::u16string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (codePointStart(text, i) != i) continue;  // the second half of a pair
-        out.push_back(text[i] < 0x80 ? static_cast<char>(text[i]) : '?');
-    }
-    return out;
-}
-
 }  // namespace zuvo

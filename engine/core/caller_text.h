@@ -18,10 +18,6 @@ using AnsiEncoder = std::function<std::optional<std::string>(const std::u16strin
 
 // Without the system's code page: only ASCII has an exact form.
 std::optional<std::string> asciiOnly(const std::u16string& text);
-// ANSI text to show for a text without an exact ANSI form, where an older
-// viewer shows no Unicode (its title or bookmark list): ASCII kept, '?' for
-// every other character.
-std::string ansiStandIn(const std::u16string& text);
 
 class CallerText {
   public:

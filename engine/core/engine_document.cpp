@@ -6,6 +6,7 @@
 #include "engine/core/text_wrap.h"
 #include "engine/include/zuvo32.h"
 #include "format/document_header.h"
+#include "format/unicode_text.h"
 
 namespace zuvo {
 

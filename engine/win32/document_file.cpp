@@ -52,7 +52,7 @@ DocumentFile createDocumentFile(const std::u16string& requestedName) {
     if (name.empty()) {
         // Named in UTF-8, so that a temporary folder of any name serves.
         const std::string claimed = claimTempFileName(
-            systemTempDirectoryUtf8(), "zuv", ".zuv", [&](const std::string& candidate) {
+            systemTempDirectory(), "zuv", ".zuv", [&](const std::string& candidate) {
                 UniqueFileHandle created = createNew(wideFromUtf8(candidate));
                 if (created) {
                     result.handle = std::move(created);

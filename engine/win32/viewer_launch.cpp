@@ -4,6 +4,7 @@
 
 #include "format/unicode_text.h"
 #include "output/core/registration_texts.h"
+#include "win32/registry_text.h"
 #include "win32/wide_text.h"
 
 namespace zuvo {
@@ -13,10 +14,8 @@ namespace {
 // The commands are put together in UTF-8 (the rules that build them only
 // look at ASCII characters) and handed to the system as UTF-16.
 constexpr char kViewerProgram[] = "zuvo.exe";
-
-std::string utf8Of(const wchar_t* text, size_t length) {
-    return utf8FromUtf16(fromWide(text, length));
-}
+// Longest registered command read, in UTF-16 units.
+constexpr size_t kRegisteredCommandMax = 1023;
 
 // A key's default text value in UTF-8; empty when there is none.
 std::string defaultValue(HKEY parent, const std::string& path) {
@@ -25,16 +24,7 @@ std::string defaultValue(HKEY parent, const std::string& path) {
     if (RegOpenKeyExW(parent, wideChars(widePath), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
         return {};
     UniqueRegKey key(opened);
-    wchar_t buffer[1024];
-    DWORD type = 0;
-    DWORD size = sizeof buffer - sizeof buffer[0];
-    if (RegQueryValueExW(key.get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer),
-                         &size) != ERROR_SUCCESS ||
-        (type != REG_SZ && type != REG_EXPAND_SZ))
-        return {};
-    size_t length = size / sizeof buffer[0];
-    while (length > 0 && buffer[length - 1] == L'\0') --length;
-    return utf8Of(buffer, length);
+    return readRegistryText(key.get(), nullptr, kRegisteredCommandMax).value_or(std::string());
 }
 
 std::string registeredOpenCommand() {
@@ -54,7 +44,7 @@ std::string engineFolder() {
     const DWORD size = sizeof path / sizeof path[0];
     DWORD length = GetModuleFileNameW(module, path, size);
     if (length == 0 || length >= size) return {};
-    std::string folder = utf8Of(path, length);
+    std::string folder = utf8FromWide(path, length);
     size_t slash = folder.find_last_of("\\/");
     return slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "format/document_header.h"
 #include "format/plain_text.h"
+#include "format/unicode_text.h"
 
 namespace zuvo {
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string command(const std::string& programPath, const char* arguments) {
     std::string text = "\"" + programPath + "\" " + arguments;
-    return text.substr(0, kRegistryCommandMax);
+    return utf8Prefix(text, kRegistryCommandMax);
 }
 
 }  // namespace

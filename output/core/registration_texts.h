@@ -11,9 +11,10 @@ constexpr char kDocumentTypeName[] = "zuvo Print Preview Document";
 constexpr char kOpenCommandKey[] = "\\shell\\open\\command";
 constexpr char kPrintCommandKey[] = "\\shell\\print\\command";
 
-// Longest command written; a longer one is cut.
+// Longest command written, in bytes of UTF-8; a longer one is cut before
+// the character that does not fit.
 constexpr size_t kRegistryCommandMax = 299;
-// Values are read back into buffers of this many bytes, NUL included.
+// Values are read back into buffers of this many characters, NUL included.
 constexpr size_t kRegistryValueBuffer = 299;
 
 constexpr char kRegisteredMessage[] = "zuvo documents has been registered";

@@ -1,9 +1,10 @@
 #include "output/win32/file_type_registry.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "output/core/registration_texts.h"
+#include "win32/registry_text.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -12,16 +13,7 @@ namespace {
 // The key's default value; nothing when it is absent, not text, or longer
 // than the buffer it is read into.
 std::optional<std::string> readDefaultValue(HKEY key) {
-    char buffer[kRegistryValueBuffer] = {};
-    DWORD size = sizeof buffer;
-    DWORD type = 0;
-    if (RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
-    size = std::min<DWORD>(size, sizeof buffer);
-    std::string value(buffer, size);
-    return value.substr(0, value.find('\0'));
+    return readRegistryText(key, nullptr, kRegistryValueBuffer);
 }
 
 bool setDefaultValue(const std::string& path, const std::string& text) {
@@ -42,8 +34,9 @@ std::string commandText(const std::string& path) {
 UniqueRegKey CreateRegKey(HKEY parent, const std::string& path) {
     HKEY key = nullptr;
     DWORD disposition = 0;
-    char emptyClass[] = "";
-    if (RegCreateKeyExA(parent, path.c_str(), 0, emptyClass, REG_OPTION_NON_VOLATILE,
+    wchar_t emptyClass[] = L"";
+    const std::u16string widePath = wideFromUtf8(path);
+    if (RegCreateKeyExW(parent, wideChars(widePath), 0, emptyClass, REG_OPTION_NON_VOLATILE,
                         KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS)
         return UniqueRegKey();
     return UniqueRegKey(key);
@@ -54,9 +47,7 @@ void CloseRegKey(UniqueRegKey& key) {
 }
 
 LONG SetRegString(const UniqueRegKey& key, const char* valueName, const std::string& text) {
-    DWORD size = text.empty() ? 0 : static_cast<DWORD>(text.size() + 1);
-    return RegSetValueExA(key.get(), valueName, 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(text.c_str()), size);
+    return writeRegistryText(key.get(), valueName, text);
 }
 
 bool RegisterFileType(const std::string& programPath) {

@@ -11,6 +11,7 @@
 
 namespace zuvo {
 
+// Key paths and texts are UTF-8.
 // Creates the key, or opens it when it exists, with full access; no key
 // when neither works. The key is closed when its owner goes.
 UniqueRegKey CreateRegKey(HKEY parent, const std::string& path);

@@ -2,12 +2,16 @@
 
 #include <mapi.h>
 
+#include <deque>
+#include <optional>
 #include <vector>
 
 #include "format/document_header.h"
 #include "format/plain_text.h"
 #include "output/core/mail_message.h"
+#include "output/win32/mapi_wide.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -37,9 +41,23 @@ std::string systemLibraryPath(const char* name) {
 // Whether a directory search finds the name: the attachment test of the
 // message (a folder or a wildcard match counts too).
 bool fileExists(const std::string& path) {
-    WIN32_FIND_DATAA found;
-    UniqueFindHandle search(FindFirstFileA(path.c_str(), &found));
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return false;
+    WIN32_FIND_DATAW found;
+    UniqueFindHandle search(FindFirstFileW(wideChars(widePath), &found));
     return search.valid();
+}
+
+// The path as the ANSI call can take it: itself when the code page holds it,
+// else its short 8.3 form, which the system makes of plain letters.
+std::string ansiPath(const std::string& path) {
+    const std::u16string wide = wideFromUtf8(path);
+    if (std::optional<std::string> exact = exactAnsi(wide)) return *exact;
+    std::vector<wchar_t> shortPath(wide.size() + 1 + MAX_PATH);
+    DWORD length =
+        GetShortPathNameW(wideChars(wide), shortPath.data(), static_cast<DWORD>(shortPath.size()));
+    if (length == 0 || length >= shortPath.size()) return ansiOrStandIn(wide);
+    return ansiOrStandIn(fromWide(shortPath.data(), length));
 }
 
 LocalTime localTime() {
@@ -50,6 +68,76 @@ LocalTime localTime() {
 
 char* text(std::string& s) {
     return &s[0];
+}
+
+ULONG sendAnsi(LPMAPISENDMAIL send, LHANDLE session, MailMessage& built, FLAGS flags) {
+    std::vector<MapiRecipDesc> recipients;
+    for (MailRecipient& r : built.recipients) {
+        MapiRecipDesc d{};
+        d.ulRecipClass = MAPI_TO;
+        d.lpszName = text(r.name);
+        d.lpszAddress = text(r.address);
+        recipients.push_back(d);
+    }
+    std::vector<std::string> paths;
+    std::vector<std::string> fileNames;
+    for (const MailAttachment& a : built.attachments) {
+        paths.push_back(ansiPath(a.path));
+        fileNames.push_back(ansiOrStandIn(wideFromUtf8(a.fileName)));
+    }
+    std::vector<MapiFileDesc> files;
+    for (size_t i = 0; i < built.attachments.size(); ++i) {
+        MapiFileDesc d{};
+        d.nPosition = built.attachments[i].position;
+        d.lpszPathName = text(paths[i]);
+        d.lpszFileName = text(fileNames[i]);
+        files.push_back(d);
+    }
+    MapiMessage message{};
+    message.lpszSubject = text(built.subject);
+    message.lpszNoteText = text(built.note);
+    message.lpszDateReceived = text(built.dateReceived);
+    message.nRecipCount = static_cast<ULONG>(recipients.size());
+    message.lpRecips = recipients.empty() ? nullptr : recipients.data();
+    message.nFileCount = static_cast<ULONG>(files.size());
+    message.lpFiles = files.empty() ? nullptr : files.data();
+    return send(session, 0, &message, flags, 0);
+}
+
+ULONG sendWide(SendMailWide send, LHANDLE session, const MailMessage& built, FLAGS flags) {
+    // Every text is kept here (a deque never moves what it holds), so that
+    // the records can point into it.
+    std::deque<std::u16string> texts;
+    auto keep = [&texts](std::u16string text) {
+        texts.push_back(std::move(text));
+        return reinterpret_cast<PWSTR>(texts.back().data());
+    };
+    std::vector<MapiRecipDescWide> recipients;
+    for (const MailRecipient& r : built.recipients) {
+        MapiRecipDescWide d{};
+        d.ulRecipClass = MAPI_TO;
+        d.lpszName = keep(wideFromAnsi(r.name));
+        d.lpszAddress = keep(wideFromAnsi(r.address));
+        recipients.push_back(d);
+    }
+    std::vector<MapiFileDescWide> files;
+    for (const MailAttachment& a : built.attachments) {
+        MapiFileDescWide d{};
+        // The position counts characters of the wide note, not ANSI bytes.
+        d.nPosition = static_cast<ULONG>(wideFromAnsi(built.note.substr(0, a.position)).size());
+        d.lpszPathName = keep(wideFromUtf8(a.path));
+        d.lpszFileName = keep(wideFromUtf8(a.fileName));
+        files.push_back(d);
+    }
+    MapiMessageWide message{};
+    message.lpszSubject = keep(wideFromAnsi(built.subject));
+    message.lpszNoteText = keep(wideFromAnsi(built.note));
+    message.lpszDateReceived = keep(wideFromAnsi(built.dateReceived));
+    message.nRecipCount = static_cast<ULONG>(recipients.size());
+    message.lpRecips = recipients.empty() ? nullptr : recipients.data();
+    message.nFileCount = static_cast<ULONG>(files.size());
+    message.lpFiles = files.empty() ? nullptr : files.data();
+    return send(session, 0, &message, flags, 0);
 }
 
 }  // namespace
@@ -85,37 +173,14 @@ void mailLogoff(MailSession session) {
 ULONG mailSend(MailSession session, const std::string& subject, const std::string& note,
                const std::string& addresses, const std::string& names, const std::string& paths,
                const std::string& fileNames, bool showDialog) {
-    auto send = mailFunction<LPMAPISENDMAIL>("MAPISendMail");
-    if (send == nullptr) return 0;
+    auto sendWideMail = mailFunction<SendMailWide>("MAPISendMailW");
+    auto sendMail = mailFunction<LPMAPISENDMAIL>("MAPISendMail");
+    if (sendWideMail == nullptr && sendMail == nullptr) return 0;
     MailMessage built = buildMailMessage(subject, note, addresses, names, paths, fileNames,
                                          localTime(), fileExists);
-
-    std::vector<MapiRecipDesc> recipients;
-    for (MailRecipient& r : built.recipients) {
-        MapiRecipDesc d{};
-        d.ulRecipClass = MAPI_TO;
-        d.lpszName = text(r.name);
-        d.lpszAddress = text(r.address);
-        recipients.push_back(d);
-    }
-    std::vector<MapiFileDesc> files;
-    for (MailAttachment& a : built.attachments) {
-        MapiFileDesc d{};
-        d.nPosition = a.position;
-        d.lpszPathName = text(a.path);
-        d.lpszFileName = text(a.fileName);
-        files.push_back(d);
-    }
-    MapiMessage message{};
-    message.lpszSubject = text(built.subject);
-    message.lpszNoteText = text(built.note);
-    message.lpszDateReceived = text(built.dateReceived);
-    message.nRecipCount = static_cast<ULONG>(recipients.size());
-    message.lpRecips = recipients.empty() ? nullptr : recipients.data();
-    message.nFileCount = static_cast<ULONG>(files.size());
-    message.lpFiles = files.empty() ? nullptr : files.data();
     FLAGS flags = showDialog ? MAPI_LOGON_UI | MAPI_DIALOG : MAPI_LOGON_UI;
-    return send(session, 0, &message, flags, 0);
+    if (sendWideMail != nullptr) return sendWide(sendWideMail, session, built, flags);
+    return sendAnsi(sendMail, session, built, flags);
 }
 
 }  // namespace zuvo

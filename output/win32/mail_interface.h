@@ -22,8 +22,12 @@ void freeMailLibrary();
 MailSession mailLogon(const std::string& profile, const std::string& password);
 void mailLogoff(MailSession session);
 
-// Sends one message; the four lists are ";"-separated. The result of
-// MAPISendMail (0 also when the function is missing).
+// Sends one message; the four lists are ";"-separated. Subject, note, names
+// and addresses are ANSI, as documents carry them; the attachments' paths
+// and shown names are UTF-8, so that they can be in any script. Sent with
+// MAPISendMailW where the mail library has it, else with MAPISendMail and
+// each path the code page cannot hold in its short 8.3 form. The call's
+// result (0 also when there is no such function).
 ULONG mailSend(MailSession session, const std::string& subject, const std::string& note,
                const std::string& addresses, const std::string& names, const std::string& paths,
                const std::string& fileNames, bool showDialog);

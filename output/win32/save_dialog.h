@@ -7,7 +7,7 @@
 
 namespace zuvo {
 
-// fileName presets the name and receives the chosen one; flags go in and
+// Texts are UTF-8. fileName presets the name and receives the chosen one; flags go in and
 // come back as the dialog left them. filter uses "|" between its parts.
 // True when the user chose a name.
 bool showSaveDialog(HWND owner, const std::string& title, std::string& fileName,

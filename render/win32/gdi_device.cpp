@@ -161,8 +161,10 @@ void GdiDevice::rectangle(int32_t left, int32_t top, int32_t right, int32_t bott
 DeviceObject GdiDevice::loadBitmapFile(const std::string& path, int32_t& width, int32_t& height) {
     width = 0;
     height = 0;
-    UniqueGdiObject bitmap(
-        LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_VGACOLOR));
+    const std::u16string widePath = wideFromUtf8(path);
+    if (widePath.empty()) return 0;
+    UniqueGdiObject bitmap(LoadImageW(nullptr, wideChars(widePath), IMAGE_BITMAP, 0, 0,
+                                      LR_LOADFROMFILE | LR_VGACOLOR));
     if (!bitmap) return 0;
     BITMAP info = {};
     if (!bitmapSize(static_cast<HBITMAP>(bitmap.get()), info)) return 0;

@@ -6,9 +6,8 @@
 
 namespace zuvo {
 
-// GetTempPathA's answer, at most 300 characters; empty when it has none.
+// The folder in UTF-8, whatever characters its path has, at most 300
+// characters; empty when the system has none.
 std::string systemTempDirectory();
-// The same folder in UTF-8, whatever characters its path has.
-std::string systemTempDirectoryUtf8();
 
 }  // namespace zuvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/byte_source.h"
+#include "format/document_reader.h"
 #include "format/document_writer.h"
 #include "viewer/viewer_ids.h"
 
@@ -117,18 +118,27 @@ TEST(InterfaceTextHeader, RecordsReplaceOnlyTheirEntries) {
     EXPECT_EQ(table.interfaceText(kOkText), "&Ok");
 }
 
+// The reader's records go through the code page (marked here); a UTF-16
+// form the document carries takes the place of its record.
 TEST(InterfaceTextHeader, TextsComeFromTheDocumentReader) {
     DocumentWriter writer;
     writer.newPage(1, ZUVO_PORTRAIT, 2);
     writer.headerText(kOkText, "Weiter");
     writer.headerText(kFitWindowText, "Ganze Seite");
+    writer.headerText(kCancelText, "??????");
+    writer.unicodeTexts().interfaceTexts[kCancelText] = u"\u041E\u0442\u043C\u0435\u043D\u0430";
+    // Without a record of its own a UTF-16 form stands for nothing.
+    writer.unicodeTexts().interfaceTexts[kFitWidthText] = u"\u5BBD";
     MemorySource file(writer.finish());
     DocumentReader reader(file, 0);
     ASSERT_TRUE(reader.readHeader());
+    reader.loadUnicodeTexts();
     InterfaceTexts table;
-    table.loadHeaderTexts(reader);
-    EXPECT_EQ(table.interfaceText(kOkText), "Weiter");
-    EXPECT_EQ(table.interfaceText(kFitWindowText), "Ganze Seite");
+    table.loadHeaderTexts(reader, [](const std::string& text) { return "ansi:" + text; });
+    EXPECT_EQ(table.interfaceText(kOkText), "ansi:Weiter");
+    EXPECT_EQ(table.interfaceText(kFitWindowText), "ansi:Ganze Seite");
+    EXPECT_EQ(table.interfaceText(kCancelText), "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB0");
+    EXPECT_EQ(table.interfaceText(kFitWidthText), "Fit Width");
     EXPECT_EQ(table.interfaceText(kPasswordCaptionText), "Password Required");
 }
 
@@ -215,6 +225,12 @@ TEST(InterfaceTextSet, NumberZeroWithoutHeaderTextsRestoresBuiltIns) {
     EXPECT_EQ(table.interfaceText(kFitWindowText), "Fit Window");
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 TEST(InterfaceTextDisplay, MenuAndLabelTextsAreTrimmedAndCut) {
     struct Case {
         std::string text;
@@ -228,6 +244,10 @@ TEST(InterfaceTextDisplay, MenuAndLabelTextsAreTrimmedAndCut) {
         {"\tTab\t", "\tTab\t"},  // only spaces are removed
         {std::string(199, 'x'), std::string(199, 'x')},
         {" " + std::string(250, 'y') + " ", std::string(199, 'y')},
+        // Characters count, not bytes: 200 two-byte letters keep 199.
+        {repeated("\xD0\x96", 200), repeated("\xD0\x96", 199)},
+        {std::string(198, 'x') + "\xF0\x9F\x98\x80\xF0\x9F\x98\x80",
+         std::string(198, 'x') + "\xF0\x9F\x98\x80"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(displayedInterfaceText(c.text), c.expected) << c.text;

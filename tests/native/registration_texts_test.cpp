@@ -20,6 +20,16 @@ TEST(RegistrationTexts, LongCommandsAreCut) {
     EXPECT_EQ(printCommand(path), "\"" + path.substr(0, kRegistryCommandMax - 1));
 }
 
+TEST(RegistrationTexts, LongUtf8CommandsAreCutBetweenCharacters) {
+    // The quote and "C:\\" take 4 bytes, then two-byte letters: byte 299
+    // would be the first half of the 148th.
+    std::string path = "C:\\";
+    for (int i = 0; i < 200; ++i) path += "\xD0\x96";  // Cyrillic Zhe
+    std::string command = openCommand(path);
+    EXPECT_EQ(command.size(), kRegistryCommandMax - 1);
+    EXPECT_EQ(command, "\"" + path.substr(0, kRegistryCommandMax - 2));
+}
+
 TEST(RegistrationTexts, BlankValuesRegisterNothing) {
     EXPECT_TRUE(registersExtension("zuvo Print Preview Document"));
     EXPECT_TRUE(registersExtension(" x "));

@@ -137,6 +137,41 @@ boxes_match() {
     done
 }
 
+# ---- the texts the PDF must carry
+if [[ -s $work/texts.txt ]]; then
+    pdftotext "$pdf" "$work/pdf.txt" || fail "pdftotext cannot read $pdf"
+    while IFS= read -r check; do
+        case $check in
+        "text "*)
+            want=${check#text }
+            if perl "$here/printed_text.pl" has-text "$work/pdf.txt" "$want"; then
+                printf 'text "%s": found\n' "$want"
+            else
+                fail "the PDF's text lacks \"$want\""
+            fi
+            ;;
+        "ink "*)
+            read -r _ n l t r b <<<"$check"
+            line=$(grep -m1 "^$n " "$work/pages.txt")
+            read -r _ orientation _ phys_h dpi <<<"$line"
+            raster=$work/text-page-$n
+            if ! pdftoppm -f "$n" -l "$n" -r 72 -gray -singlefile "$pdf" "$raster"; then
+                fail "pdftoppm cannot rasterise page $n"
+                continue
+            fi
+            read -r _ w h < <(head -c 20 "$raster.pgm" | tr -s ' \n' ' ' | cut -d' ' -f1-3)
+            page_h=$(((phys_h * 72 + dpi / 2) / dpi))
+            box=$(place_box "$l" "$t" "$r" "$b" "$orientation" "$page_h" "$w" "$h")
+            # shellcheck disable=SC2086  # four numbers
+            dark=$(perl "$here/printed_text.pl" dark-pixels "$raster.pgm" $box)
+            printf 'ink on page %s at %s: %s dark pixels\n' "$n" "$box" "$dark"
+            ((dark > 20)) || fail "page $n has no ink at $box"
+            ;;
+        *) fail "texts.txt: cannot read \"$check\"" ;;
+        esac
+    done <"$work/texts.txt"
+fi
+
 if ! $check_ink; then
     printf 'ink not compared (--no-ink)\n'
 elif ! pdftoppm -r 72 "$pdf" "$work/pdf"; then

@@ -1,6 +1,7 @@
 #include "tests/print/four_papers.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "format/byte_source.h"
@@ -119,7 +120,7 @@ std::string driverPageLine(int pageNumber, int16_t orientation, int32_t physical
 }
 
 bool writeTextFile(const std::string& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(std::filesystem::u8path(path), std::ios::binary);
     file << text;
     file.close();
     return !file.fail();

@@ -62,6 +62,7 @@ std::unique_ptr<PageBitmap> renderAtPdfScale(const std::vector<uint8_t>& pageByt
 std::string driverPageLine(int pageNumber, int16_t orientation, int32_t physicalWidth,
                            int32_t physicalHeight, int32_t dpi);
 
+// The path is UTF-8, so it may name a file in any script.
 bool writeTextFile(const std::string& path, const std::string& text);
 
 }  // namespace zuvo

@@ -10,21 +10,27 @@
 // unknown_codes_print_all, unknown_codes_print_dialog: each of three pages
 // holds a record code the viewer does not know. The job tells it in one
 // message box, goes on once it is answered, and prints all three pages.
+// multilingual_text: the multilingual sample under a file name no ANSI code
+// page holds ("отчёт 報告.zuv"): the PDF's pages hold every line's text
+// (texts.txt).
 //
 //   zuvo_print_faults_e2e ZUVO_EXE case
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "format/byte_cursor.h"
 #include "format/document_writer.h"
+#include "format/unicode_text.h"
 #include "output/win32/printer_setup.h"
 #include "render/unknown_code_message.h"
 #include "tests/print/four_papers.h"
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/print_job_notes.h"
 #include "tests/wine/viewer_process.h"
+#include "tools/sample_documents.h"
 #include "viewer/win32/draw_page.h"
 #include "win32/process_windows.h"
 
@@ -181,6 +187,38 @@ std::string unknownCodesPrintDialog(const std::string& viewer) {
     return f.text();
 }
 
+std::string multilingualText(const std::string& viewer) {
+    Findings f;
+    // Plain letters: Wine's PostScript driver names the job in ANSI, and its
+    // spooler hands CUPS a Unicode name cut short, so the check could not
+    // find a job by such a title.
+    const std::string title = uniqueTitle("multilingual");
+    const std::string path =
+        prepareJob("\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82 \xE5\xA0\xB1\xE5\x91\x8A", title,
+                   multilingualDocument(utf16FromUtf8(title).value_or(u"")), 2, f);
+    if (path.empty()) return f.text();
+    // Lines in scripts whose glyphs the PostScript driver embeds with their
+    // characters are checked as text; the others (Chinese, Japanese, the
+    // emoji, from linked fonts) as ink where the line stands.
+    std::string texts;
+    const std::vector<ScriptLine> lines = multilingualLines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::u16string& text = lines[i].text;
+        if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x2E80; })) {
+            texts += "text " + utf8FromUtf16(text) + "\n";
+        } else {
+            const int top = static_cast<int>(multilingualLineTop(i) * 72);
+            texts += "ink 1 72 " + std::to_string(top) + " 540 " + std::to_string(top + 20) + "\n";
+        }
+    }
+    if (!writeTextFile(path.substr(0, path.find_last_of('\\') + 1) + "texts.txt", texts))
+        return "cannot write texts.txt";
+    PrintRun run = printToEnd(viewer, "/PA " + path, f);
+    f.expectNumber("exit code", run.exitCode, 0);
+    f.expectNumber("message boxes", static_cast<long long>(run.messages.size()), 0);
+    return f.text();
+}
+
 }  // namespace
 }  // namespace zuvo
 
@@ -190,5 +228,6 @@ int main(int argc, char** argv) {
                                  {"claimed_pages", zuvo::claimedPages},
                                  {"unknown_codes_print_all", zuvo::unknownCodesPrintAll},
                                  {"unknown_codes_print_dialog", zuvo::unknownCodesPrintDialog},
+                                 {"multilingual_text", zuvo::multilingualText},
                              });
 }

@@ -17,7 +17,7 @@ TempFolder::TempFolder() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = base / ("zuvo-test-" + std::to_string(random()));
         if (fs::create_directory(candidate, error)) {
-            path_ = candidate.string();
+            path_ = candidate.u8string();
             return;
         }
     }
@@ -27,18 +27,18 @@ TempFolder::~TempFolder() {
     if (!created()) return;
     std::error_code error;
     // Tests leave read-only files behind on purpose; they must go too.
-    for (const auto& entry : fs::recursive_directory_iterator(path_, error)) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::u8path(path_), error)) {
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, error);
     }
-    fs::remove_all(path_, error);
+    fs::remove_all(fs::u8path(path_), error);
 }
 
 std::string TempFolder::file(const std::string& name) const {
-    return (fs::path(path_) / name).string();
+    return (fs::u8path(path_) / fs::u8path(name)).u8string();
 }
 
 bool TempFolder::write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-    std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::u8path(file(name)), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
@@ -46,7 +46,7 @@ bool TempFolder::write(const std::string& name, const std::vector<uint8_t>& byte
 }
 
 std::vector<uint8_t> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs::u8path(path), std::ios::binary);
     if (!in) return {};
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>());
@@ -54,7 +54,7 @@ std::vector<uint8_t> readWholeFile(const std::string& path) {
 
 bool regularFileExists(const std::string& path) {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    return fs::is_regular_file(fs::u8path(path), error);
 }
 
 }  // namespace zuvo

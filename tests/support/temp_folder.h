@@ -1,6 +1,7 @@
 // A folder of its own in the temporary directory for one test, removed with
 // everything in it (read-only files included) when the test is done. Portable,
-// so the native tests and the Wine tests share it.
+// so the native tests and the Wine tests share it. Names are UTF-8, as the
+// programs hold them, so a test can use a name in any script.
 #pragma once
 
 #include <cstdint>

@@ -3,9 +3,11 @@
 // driver chooses the provider's answers, works the fax dialog from outside
 // and reads back every call, message field and attached file it received.
 //
-//   zuvo_mail_e2e <path of zuvo.exe> <path of the recording mapi32.dll> [case ...]
+//   zuvo_mail_e2e <path of zuvo.exe> <path of the recording mapi32.dll>
+//                 <path of the wide recording mapi32.dll> [case ...]
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -17,6 +19,7 @@
 
 #include "format/document_reader.h"
 #include "format/document_writer.h"
+#include "format/unicode_text.h"
 #include "format/viewer_package.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/e2e_case_runner.h"
@@ -27,6 +30,7 @@
 #include "tests/wine/viewer_runs.h"
 #include "tools/sample_documents.h"
 #include "viewer/viewer_ids.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -48,11 +52,7 @@ class InstalledRecorder {
         if (length == 0 || length >= MAX_PATH) return;
         target_ = std::string(directory, length) + "\\mapi32.dll";
         original_ = readWholeFile(target_);
-        if (!CopyFileA(recorder.c_str(), target_.c_str(), FALSE)) {
-            error_ = "cannot copy " + recorder + " to " + target_ + " (error " +
-                     std::to_string(GetLastError()) + ")";
-            return;
-        }
+        if (!use(recorder)) return;
         copied_ = true;
         // Native first, for the viewer only: Wine would otherwise load its
         // builtin in place of the file. Under Wine 8 a WINEDLLOVERRIDES put
@@ -89,6 +89,13 @@ class InstalledRecorder {
     }
     InstalledRecorder(const InstalledRecorder&) = delete;
     InstalledRecorder& operator=(const InstalledRecorder&) = delete;
+    // Puts another provider in place, for the viewers started from now on.
+    bool use(const std::string& recorder) {
+        if (CopyFileA(recorder.c_str(), target_.c_str(), FALSE)) return true;
+        error_ = "cannot copy " + recorder + " to " + target_ + " (error " +
+                 std::to_string(GetLastError()) + ")";
+        return false;
+    }
     bool installed() const { return installed_; }
     const std::string& error() const { return error_; }
 
@@ -651,6 +658,86 @@ std::string faxDialogFromTheMainWindow(const std::string& viewer) {
     return f.text();
 }
 
+// A document whose folder and file name no ANSI code page holds, mailed
+// from the main window: a provider with MAPISendMailW gets the wide call
+// with the names whole; one without it gets the ANSI call with the short
+// 8.3 path, which names the same file. Either way the recipient's copy is
+// the document.
+std::string mailsUnderNamesInAnyScript(const std::string& viewer, InstalledRecorder& recorder,
+                                       const std::string& plainRecorder,
+                                       const std::string& wideRecorder) {
+    Findings f;
+    TempFolder base;
+    // Документы\отчёт.zuv, titled "Отчёт 報告".
+    const std::string folderName =
+        "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B";
+    const std::string title = "\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82 \xE5\xA0\xB1\xE5\x91\x8A";
+    const std::string folder = base.file(folderName);
+    const std::string document = folder + "\\\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.zuv";
+    MailOptions mail;
+    mail.showDialog = 0;
+    mail.attachViewer = 0;
+    mail.recipientNames = "Ann Lee";
+    mail.recipientAddresses = "ann@example.com";
+    mail.subject = "Report";
+    mail.note = "Here it is.";
+    DocumentWriter writer;
+    writer.header().setTitle("Report");
+    writer.unicodeTexts().title = utf16FromUtf8(title);
+    writer.header().setMailAllowed(1);
+    writer.newPage();
+    writer.text(1, 1, "Mail me");
+    writer.mailOptions(mail);
+    const std::vector<uint8_t> bytes = writer.finish();
+    if (!base.created() || !CreateDirectoryW(wideChars(wideFromUtf8(folder)), nullptr) ||
+        !base.write(folderName + "\\\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.zuv", bytes))
+        return "cannot write the document";
+
+    struct Provider {
+        const std::string& library;
+        const char* sendCall;
+    };
+    for (const Provider& provider :
+         {Provider{wideRecorder, "MAPISendMailW"}, Provider{plainRecorder, "MAPISendMail"}}) {
+        const std::string what = std::string(provider.sendCall) + ": ";
+        Recording recording;
+        if (!recording.ready() || !recorder.use(provider.library)) return recorder.error();
+        recording.answer(4242, 0);
+        MainWindowDriver driver(stepTimeoutMs());
+        std::string error;
+        if (!driver.start(viewer, document, base.path(), error)) {
+            f.add(what + error);
+            continue;
+        }
+        PostMessageA(driver.window(), WM_COMMAND, MAKEWPARAM(IDM_EMAIL, 0), 0);
+        if (!recording.waitForCalls(3)) f.add(what + "E-Mail made fewer than three calls");
+        std::vector<Call> calls = recording.calls();
+        f.expectText(what + "calls", recording.sequence(),
+                     std::string("MAPILogon ") + provider.sendCall + " MAPILogoff");
+        if (calls.size() == 3) {
+            const Call& send = calls[1];
+            f.expectText(what + "subject", field(send, "subject"), "Report");
+            expectRecipients(f, send, {{"Ann Lee", "ann@example.com"}});
+            const std::string path = field(send, "file.0.pathName");
+            if (std::string(provider.sendCall) == "MAPISendMailW") {
+                expectOneAttachment(f, send, title + ".zuv", "Here it is.");
+                f.expectText(what + "attached path", lowerCase(path), lowerCase(document));
+            } else {
+                // The ANSI call cannot carry the title's letters: '?' stands in.
+                expectOneAttachment(f, send, "????? ??.zuv", "Here it is.");
+                f.expectTrue(what + "attached path \"" + path + "\" is not plain ASCII",
+                             std::all_of(path.begin(), path.end(),
+                                         [](char c) { return c > 0 && c != '?'; }));
+            }
+            f.expectTrue(what + "the recipient's copy is no copy of the document",
+                         readStoredMarks(recording.copyPath(send, 0), false).valid);
+        }
+        if (!driver.close(error)) f.add(what + error);
+    }
+    if (!recorder.use(plainRecorder)) f.add(recorder.error());
+    return f.text();
+}
+
 const std::vector<E2eCase> kCases = {
     {"mails_a_viewer_package", mailsAViewerPackage},
     {"logon_without_session", logonWithoutSession},
@@ -663,16 +750,24 @@ const std::vector<E2eCase> kCases = {
 }  // namespace zuvo
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <zuvo.exe> <mapi32.dll> [case ...]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <zuvo.exe> <mapi32.dll> <wide mapi32.dll> [case ...]\n",
+                     argv[0]);
         return 2;
     }
-    zuvo::InstalledRecorder recorder(zuvo::windowsPath(argv[2]));
+    const std::string plainRecorder = zuvo::windowsPath(argv[2]);
+    const std::string wideRecorder = zuvo::windowsPath(argv[3]);
+    zuvo::InstalledRecorder recorder(plainRecorder);
     if (!recorder.installed()) {
         std::fprintf(stderr, "%s\n", recorder.error().c_str());
         return 2;
     }
+    std::vector<zuvo::E2eCase> cases = zuvo::kCases;
+    cases.push_back({"mails_under_names_in_any_script", [&](const std::string& viewer) {
+                         return zuvo::mailsUnderNamesInAnyScript(viewer, recorder, plainRecorder,
+                                                                 wideRecorder);
+                     }});
     std::vector<char*> rest = {argv[0], argv[1]};
-    for (int a = 3; a < argc; ++a) rest.push_back(argv[a]);
-    return zuvo::runE2eCases(static_cast<int>(rest.size()), rest.data(), zuvo::kCases);
+    for (int a = 4; a < argc; ++a) rest.push_back(argv[a]);
+    return zuvo::runE2eCases(static_cast<int>(rest.size()), rest.data(), cases);
 }

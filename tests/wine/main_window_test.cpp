@@ -17,6 +17,7 @@
 #include "viewer/win32/main_window.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_resources.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 namespace {
@@ -66,7 +67,7 @@ class MainWindow : public testing::Test {
         state.startup.instance = GetModuleHandleA(nullptr);
         ASSERT_TRUE(openDocument(state.document, folder_.file("window.zuv"), 0));
         ASSERT_TRUE(state.document.reader->readHeader());
-        state.interfaceTexts.loadHeaderTexts(*state.document.reader);
+        state.interfaceTexts.loadHeaderTexts(*state.document.reader, utf8FromAnsi);
         startWindows(state);
         window_ = CreateDialogParamA(state.startup.instance, "DLG_MAIN", nullptr, MAINDLGPROC, 0);
         ASSERT_NE(window_, nullptr);

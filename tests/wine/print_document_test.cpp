@@ -122,7 +122,7 @@ class PrintDocument : public testing::Test {
         ASSERT_TRUE(state.document.reader->readHeader());
         // As the viewer's start-up does: pages are found through the table.
         state.document.reader->fetchPageTable();
-        state.interfaceTexts.loadHeaderTexts(*state.document.reader);
+        state.interfaceTexts.loadHeaderTexts(*state.document.reader, utf8FromAnsi);
         state.pageView.currentPage = 1;
         state.pageView.zoom = kViewZoom;
 

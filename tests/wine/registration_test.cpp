@@ -7,6 +7,7 @@
 
 #include "output/core/registration_texts.h"
 #include "output/win32/file_type_registry.h"
+#include "win32/registry_text.h"
 
 namespace zuvo {
 namespace {
@@ -32,12 +33,7 @@ UniqueRegKey openForReading(const std::string& path) {
 std::optional<std::string> defaultValue(const std::string& path) {
     UniqueRegKey key = openForReading(path);
     if (!key) return std::nullopt;
-    char buffer[1024] = {};
-    DWORD size = sizeof buffer - 1;
-    if (RegQueryValueExA(key.get(), nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer),
-                         &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    return std::string(buffer);
+    return readRegistryText(key.get(), nullptr, 1023);
 }
 
 bool keyExists(const std::string& path) {
@@ -77,6 +73,20 @@ TEST_F(FileTypeRegistry, RegisteringWritesTheFourKeysWithTheQuotedPath) {
               "\"C:\\Program Files\\zuvo viewer\\zuvo.exe\" -PA %1");
 }
 
+// A program in a folder no ANSI code page holds is registered by its own
+// name, so that opening a document starts that program.
+TEST_F(FileTypeRegistry, AProgramPathInAnyScriptIsRegisteredWhole) {
+    const std::string program =
+        "C:\\Users\\\xC5\x81ukasz\\\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD"
+        "\xD1\x82\xD1\x8B\\\xE5\xA0\xB1\xE5\x91\x8A\\zuvo.exe";  // Łukasz\Документы\報告
+    ASSERT_TRUE(RegisterFileType(program));
+    EXPECT_EQ(defaultValue(kTypeName + "\\shell\\open\\command"), "\"" + program + "\" %1");
+    EXPECT_EQ(defaultValue(kTypeName + "\\shell\\print\\command"), "\"" + program + "\" -PA %1");
+    EXPECT_EQ(registrySettingsText(),
+              "Registry Settings for the .zuv extension\r\rProgram Name: " + kTypeName +
+                  "\rOpen: \"" + program + "\" %1\rPrint: \"" + program + "\" -PA %1");
+}
+
 TEST_F(FileTypeRegistry, CheckingLeavesAnEmptyExtensionKeyBehind) {
     ASSERT_FALSE(keyExists(".zuv"));
     EXPECT_FALSE(IsFileTypeRegistered());
@@ -107,7 +117,7 @@ TEST_F(FileTypeRegistry, ReportShowsEachCommandOrWhyItIsMissing) {
                   "open key");
 }
 
-// A value longer than the 299-byte buffer it is read into cannot be read.
+// A value longer than the 299-character buffer it is read into cannot be read.
 TEST_F(FileTypeRegistry, OverlongValuesCountAsUnreadable) {
     setDefault(".zuv", std::string(400, 'x'));
     EXPECT_FALSE(IsFileTypeRegistered());

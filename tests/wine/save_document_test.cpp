@@ -16,6 +16,7 @@
 #include "viewer/win32/save_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_source.h"
 
 namespace zuvo {
@@ -90,13 +91,14 @@ class SaveDocument : public testing::Test {
     // The dialog may still be filling its fields when it first shows: the
     // name is typed until it reads back.
     static void typeFileName(HWND dialog, const std::string& name) {
+        const std::u16string wideName = wideFromUtf8(name);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            char typed[MAX_PATH] = {};
+            wchar_t typed[MAX_PATH] = {};
             if (GetDlgItem(dialog, kFileNameField) != nullptr) {
-                SetDlgItemTextA(dialog, kFileNameField, name.c_str());
+                SetDlgItemTextW(dialog, kFileNameField, wideChars(wideName));
                 Sleep(50);
-                GetDlgItemTextA(dialog, kFileNameField, typed, sizeof typed);
-                if (name == typed) return;
+                GetDlgItemTextW(dialog, kFileNameField, typed, MAX_PATH);
+                if (wideName == fromWide(typed)) return;
             }
             Sleep(50);
         }
@@ -120,7 +122,11 @@ TEST_F(SaveDocument, CopiesAndPackagesCarryTheSavedCopyMarks) {
     struct Case {
         const char* name;
         bool package;
-    } cases[] = {{"Copy.ZuV", false}, {"Viewer.eXe", true}};
+    } cases[] = {{"Copy.ZuV", false},
+                 {"Viewer.eXe", true},
+                 // Names no ANSI code page holds: Cyrillic, Greek, Chinese.
+                 {"\xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82 \xCE\xB1.zuv", false},
+                 {"\xE5\xA0\xB1\xE5\x91\x8A.exe", true}};
     for (const Case& c : cases) {
         std::string target = folder_.file(c.name);
         EXPECT_TRUE(saveAs(target).empty()) << c.name;

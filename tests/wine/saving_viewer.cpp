@@ -4,6 +4,7 @@
 #include "tests/wine/viewer_process.h"
 #include "tests/wine/viewer_runs.h"
 #include "viewer/viewer_ids.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -67,7 +68,7 @@ bool SavingViewer::save(int commandId, const std::string& name,
         ViewerProcess::press(dialog, IDCANCEL);
     } else {
         int field = GetDlgItem(dialog, kFileNameBox) != nullptr ? kFileNameBox : kFileNameEdit;
-        SetDlgItemTextA(dialog, field, name.c_str());
+        SetDlgItemTextW(dialog, field, wideChars(wideFromUtf8(name)));
         ViewerProcess::press(dialog, IDOK);
     }
     if (!waitUntilGone(dialog)) {

@@ -168,6 +168,25 @@ Scenario deleteOnClose(const TempFolder& folder, const std::string& viewer) {
     return s;
 }
 
+// Names no ANSI code page holds: the viewer takes its command line as wide
+// text, so it reaches the file (and names it whole when it cannot).
+const std::string kCyrillicName = "\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82";  // отчёт
+const std::string kChineseName = "\xE5\xA0\xB1\xE5\x91\x8A";                   // 報告
+
+Scenario missingFileNamedInAnyScript(const TempFolder& folder, const std::string& viewer) {
+    std::string name = folder.file(kChineseName + "\\" + kCyrillicName + ".zuv");
+    return expectMessage(viewer, name, "Unable to locate file: " + name);
+}
+
+Scenario deleteOnCloseNamedInAnyScript(const TempFolder& folder, const std::string& viewer) {
+    std::string file = kCyrillicName + " " + kChineseName + ".zuv";
+    std::string name = folder.file(file);
+    Scenario s = expectMainWindow(viewer, name);
+    if (!folder.write(file, validDocument(true))) s.setupError = "cannot write";
+    s.goneAfterwards.push_back(name);
+    return s;
+}
+
 Scenario noArgument(const TempFolder&, const std::string& viewer) {
     return expectOpenDialog(viewer, "");
 }
@@ -222,6 +241,8 @@ const Case kCases[] = {
     {"invalid_with_delete_mark", invalidWithDeleteMark},
     {"valid_document", validDocumentKept},
     {"delete_on_close", deleteOnClose},
+    {"missing_file_named_in_any_script", missingFileNamedInAnyScript},
+    {"delete_on_close_named_in_any_script", deleteOnCloseNamedInAnyScript},
     {"no_argument", noArgument},
     {"only_spaces", onlySpaces},
     {"package_shows_its_document", packageShowsItsDocument},

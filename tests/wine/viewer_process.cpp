@@ -4,6 +4,7 @@
 
 #include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -23,15 +24,18 @@ bool ViewerProcess::start(const std::string& program, const std::string& argumen
                           const std::string& workingDirectory) {
     std::string commandLine = "\"" + program + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    std::vector<char> writable(commandLine.begin(), commandLine.end());
-    writable.push_back('\0');
+    const std::u16string wideLine = wideFromUtf8(commandLine);
+    std::vector<wchar_t> writable(wideLine.begin(), wideLine.end());
+    writable.push_back(L'\0');
+    const std::u16string wideProgram = wideFromUtf8(program);
+    const std::u16string wideDirectory = wideFromUtf8(workingDirectory);
 
-    STARTUPINFOA startup = {};
+    STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.empty() ? nullptr : workingDirectory.c_str(), &startup,
-                        &info)) {
+    if (!CreateProcessW(wideChars(wideProgram), writable.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, wideDirectory.empty() ? nullptr : wideChars(wideDirectory),
+                        &startup, &info)) {
         return false;
     }
     CloseHandle(info.hThread);
@@ -95,15 +99,15 @@ DialogTexts ViewerProcess::messageBoxTexts(HWND dialog) {
 }
 
 std::string ViewerProcess::controlText(HWND dialog, int controlId) {
-    char text[4096] = {};
-    GetDlgItemTextA(dialog, controlId, text, sizeof text);
-    return text;
+    wchar_t text[4096] = {};
+    GetDlgItemTextW(dialog, controlId, text, 4096);
+    return utf8FromWide(text);
 }
 
 std::string ViewerProcess::windowText(HWND window) {
-    char text[1024] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
+    wchar_t text[1024] = {};
+    GetWindowTextW(window, text, 1024);
+    return utf8FromWide(text);
 }
 
 void ViewerProcess::press(HWND dialog, int buttonId) {

@@ -23,7 +23,8 @@ class ViewerProcess {
     ~ViewerProcess();
 
     // Starts program with the command line a shell makes: the quoted
-    // program name, then the arguments as they are. An empty working
+    // program name, then the arguments as they are. Texts here are UTF-8,
+    // as the viewer holds them, and go to the wide calls. An empty working
     // directory keeps ours.
     bool start(const std::string& program, const std::string& arguments,
                const std::string& workingDirectory);

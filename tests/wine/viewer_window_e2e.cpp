@@ -602,6 +602,11 @@ void multilingualTexts(Session& session, Findings& f) {
     f.expectText("index entries", joined(s.index.entries),
                  joined({"< Document Index >", "Seite 1", summary, "Seite 2"}));
     f.expectText("status at start", s.status, statusFor(1, 2, "Seite 1 ... " + summary));
+    // Σελίδα, 幅に合わせる: the header's fit texts in their UTF-16 form.
+    f.expectText(
+        "zoom entries", joined(s.zoom.entries),
+        joined({"\xE5\xB9\x85\xE3\x81\xAB\xE5\x90\x88\xE3\x82\x8F\xE3\x81\x9B\xE3\x82\x8B",
+                "\xCE\xA3\xCE\xB5\xCE\xBB\xCE\xAF\xCE\xB4\xCE\xB1", "75%", "100%", "125%"}));
     if (!session.step(session.driver().chooseIndex(3), "after choosing page 2: ")) return;
     s = session.look();
     f.expectText("status on page 2", s.status, statusFor(2, 2, "Seite 2"));

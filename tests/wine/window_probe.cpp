@@ -92,13 +92,9 @@ std::string boundedCopy(const char* text, size_t limit) {
     return std::string(text, strnlen(text, limit));
 }
 
-std::string narrow(const wchar_t* text, size_t limit) {
-    int length = static_cast<int>(wcsnlen(text, limit));
-    if (length == 0) return {};
-    char out[kTextLimit] = {};
-    int written =
-        WideCharToMultiByte(CP_ACP, 0, text, length, out, sizeof out - 1, nullptr, nullptr);
-    return std::string(out, written > 0 ? written : 0);
+std::string boundedUtf8(const wchar_t* text, size_t limit) {
+    std::wstring bounded(text, wcsnlen(text, limit));
+    return utf8(bounded.c_str());
 }
 
 void readMenu(HWND main, Lines& lines) {
@@ -111,31 +107,31 @@ void readMenu(HWND main, Lines& lines) {
     lines.add("menu.count", static_cast<long>(popups));
     for (int p = 0; p < popups; ++p) {
         std::string prefix = "menu." + std::to_string(p);
-        char text[kTextLimit] = {};
-        MENUITEMINFOA info = {};
+        wchar_t text[kTextLimit] = {};
+        MENUITEMINFOW info = {};
         info.cbSize = sizeof info;
         info.fMask = MIIM_STRING | MIIM_SUBMENU;
         info.dwTypeData = text;
-        info.cch = sizeof text - 1;
-        GetMenuItemInfoA(bar, p, TRUE, &info);
-        lines.add(prefix + ".text", text);
+        info.cch = kTextLimit - 1;
+        GetMenuItemInfoW(bar, p, TRUE, &info);
+        lines.add(prefix + ".text", utf8(text));
         int items = info.hSubMenu != nullptr ? GetMenuItemCount(info.hSubMenu) : 0;
         lines.add(prefix + ".count", static_cast<long>(items));
         for (int i = 0; i < items; ++i) {
-            char itemText[kTextLimit] = {};
-            MENUITEMINFOA item = {};
+            wchar_t itemText[kTextLimit] = {};
+            MENUITEMINFOW item = {};
             item.cbSize = sizeof item;
             item.fMask = MIIM_ID | MIIM_FTYPE | MIIM_STATE | MIIM_STRING | MIIM_SUBMENU;
             item.dwTypeData = itemText;
-            item.cch = sizeof itemText - 1;
-            GetMenuItemInfoA(info.hSubMenu, i, TRUE, &item);
+            item.cch = kTextLimit - 1;
+            GetMenuItemInfoW(info.hSubMenu, i, TRUE, &item);
             // s separator, p popup, g grayed command, i command
             const char* kind = (item.fType & MFT_SEPARATOR) != 0   ? "s"
                                : item.hSubMenu != nullptr          ? "p"
                                : (item.fState & MFS_DISABLED) != 0 ? "g"
                                                                    : "i";
             lines.add(prefix + "." + std::to_string(i),
-                      std::to_string(item.wID) + " " + kind + " " + itemText);
+                      std::to_string(item.wID) + " " + kind + " " + utf8(itemText));
         }
     }
 }
@@ -166,9 +162,9 @@ void readTooltip(HWND main, HWND toolbar, int id, Lines& lines) {
     if (w.lpszText != nullptr && w.lpszText != LPSTR_TEXTCALLBACKW) {
         lines.add("tipw." + key, IS_INTRESOURCE(w.lpszText)
                                      ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(w.lpszText))
-                                     : narrow(w.lpszText, kTextLimit));
+                                     : boundedUtf8(w.lpszText, kTextLimit));
     } else if (w.szText[0] != L'\0') {
-        lines.add("tipw." + key, narrow(w.szText, sizeof w.szText / sizeof w.szText[0]));
+        lines.add("tipw." + key, boundedUtf8(w.szText, sizeof w.szText / sizeof w.szText[0]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "viewer/core/interface_texts.h"
 
 #include "format/plain_text.h"
+#include "format/unicode_text.h"
 #include "viewer/viewer_ids.h"
 
 namespace zuvo {
@@ -60,8 +61,16 @@ void InterfaceTexts::loadHeaderTexts(const HeaderTextSource& source) {
     restore();
 }
 
-void InterfaceTexts::loadHeaderTexts(const DocumentReader& reader) {
-    loadHeaderTexts([&reader](int textIndex) { return reader.readTextRecord(textIndex); });
+void InterfaceTexts::loadHeaderTexts(const DocumentReader& reader, const AnsiToUtf8& fromAnsi) {
+    const std::map<int, std::u16string>& unicode = reader.unicodeTexts().interfaceTexts;
+    loadHeaderTexts([&](int textIndex) -> std::optional<std::string> {
+        std::optional<std::string> stored = reader.readTextRecord(textIndex);
+        if (!stored) return std::nullopt;
+        // The UTF-16 form stands in for a record the document has.
+        auto found = unicode.find(textIndex);
+        if (found != unicode.end()) return utf8FromUtf16(found->second);
+        return fromAnsi(*stored);
+    });
 }
 
 void InterfaceTexts::restore() {
@@ -124,7 +133,7 @@ int interfaceTextCommand(int number) {
 }
 
 std::string displayedInterfaceText(const std::string& text) {
-    return trimSpaces(text).substr(0, kDisplayedTextMax);
+    return utf8FirstCharacters(trimSpaces(text), kDisplayedTextMax);
 }
 
 }  // namespace zuvo

@@ -1,6 +1,7 @@
 // The viewer's table of 26 interface texts: menu titles, toolbar tips, zoom
 // names, status bar and dialog words. A document can replace entries through
 // its header (read once at start-up) or through interface-text page records.
+// The texts are held in UTF-8, so that a header text can be in any script.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "format/document_header.h"
 #include "format/document_reader.h"
+#include "viewer/core/shown_texts.h"
 
 namespace zuvo {
 
@@ -68,10 +70,12 @@ class InterfaceTexts {
     // Start-up fill: built-in texts, then the header's records for its eight
     // slots. They are kept so that number 0 can bring them back.
     void loadHeaderTexts(const HeaderTextSource& source);
-    void loadHeaderTexts(const DocumentReader& reader);
+    // From the document: a header record's UTF-16 form where the document
+    // has one (needs loadUnicodeTexts()), else its bytes read as ANSI.
+    void loadHeaderTexts(const DocumentReader& reader, const AnsiToUtf8& fromAnsi);
 
-    // The only writer. The two invalid-password messages come from the
-    // header alone, so a page record cannot replace them.
+    // The only writer (text in UTF-8). The two invalid-password messages
+    // come from the header alone, so a page record cannot replace them.
     InterfaceTextEffect setInterfaceText(int number, const std::string& text);
 
     // Entry 1 to 26; an empty text for any other number.
@@ -91,7 +95,7 @@ const char* defaultInterfaceText(int number);
 int interfaceTextCommand(int number);
 
 // A text as a menu item or the zoom label shows it: without surrounding
-// spaces, cut to kDisplayedTextMax characters.
+// spaces, cut to kDisplayedTextMax characters (not bytes of UTF-8).
 std::string displayedInterfaceText(const std::string& text);
 
 }  // namespace zuvo

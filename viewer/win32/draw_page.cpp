@@ -12,6 +12,7 @@
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -30,7 +31,8 @@ class ViewerRenderHost : public RenderHost {
     double zoom() const override { return state_.pageView.zoom; }
     void interfaceText(int16_t number, const std::string& text) override {
         // A menu title or the zoom label changes on screen at once.
-        showInterfaceText(number, state_.interfaceTexts.setInterfaceText(number, text));
+        showInterfaceText(number,
+                          state_.interfaceTexts.setInterfaceText(number, utf8FromAnsi(text)));
     }
     void unknownRecordCode(int16_t) override {
         // A print job says it once and goes on; the screen says it for every

@@ -4,12 +4,14 @@
 #include "viewer/viewer_ids.h"
 #include "viewer/win32/entry_dialog.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
 namespace {
 
-constexpr char kJumpDialog[] = "DLG_JUMP";
+// Unicode, as the main window: its texts can be in any script.
+constexpr wchar_t kJumpDialog[] = L"DLG_JUMP";
 
 // An entry outside the document is refused without a word.
 void takeEntry(HWND dialog) {
@@ -25,7 +27,7 @@ void takeEntry(HWND dialog) {
 
 int16_t showJumpDialog() {
     ViewerState& state = viewerState();
-    DialogBoxParamA(state.startup.instance, kJumpDialog, state.windows.mainWindow, JUMPDLGPROC, 0);
+    DialogBoxParamW(state.startup.instance, kJumpDialog, state.windows.mainWindow, JUMPDLGPROC, 0);
     return state.pageView.currentPage;
 }
 
@@ -35,10 +37,9 @@ extern "C" INT_PTR CALLBACK JUMPDLGPROC(HWND dialog, UINT message, WPARAM wParam
     using namespace zuvo;
     if (message == WM_INITDIALOG) {
         setUpEntryDialog(dialog, EntryDialogTexts{kJumpCaptionText, kOkText, kCancelText});
-        SetDlgItemTextA(dialog, IDC_DIALOG_PROMPT,
-                        jumpPrompt(viewerState().interfaceTexts.interfaceText(kJumpPromptText),
-                                   documentPageCount())
-                            .c_str());
+        const std::u16string prompt = wideFromUtf8(jumpPrompt(
+            viewerState().interfaceTexts.interfaceText(kJumpPromptText), documentPageCount()));
+        SetDlgItemTextW(dialog, IDC_DIALOG_PROMPT, wideChars(prompt));
     } else {
         handleEntryDialogMessage(dialog, message, wParam, takeEntry);
     }

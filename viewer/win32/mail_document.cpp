@@ -10,11 +10,13 @@
 #include "output/win32/mail_interface.h"
 #include "render/temp_file.h"
 #include "render/win32/temp_directory.h"
+#include "viewer/core/shown_texts.h"
 #include "viewer/win32/fax_dialog.h"
 #include "viewer/win32/message_box.h"
 #include "viewer/win32/own_program_file.h"
 #include "viewer/win32/saved_copy_marks.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -66,7 +68,7 @@ class ClaimedOutput : public FileAccess {
 struct TemporaryPackage {
     std::string path;
     ~TemporaryPackage() {
-        if (!path.empty()) DeleteFileA(path.c_str());
+        if (!path.empty()) deleteFile(path);
     }
 };
 
@@ -94,7 +96,7 @@ void mailDocument() {
     SavedCopyMarks marks(reader);
     TemporaryPackage package;
     std::string attachment = documentName;
-    std::string visibleName = trimSpaces(reader.header().title());
+    std::string visibleName = shownTitle(reader, utf8FromAnsi);
     if (!record || options.attachViewer != 0) {
         visibleName += ".exe";
         if (!documentIsProgramFile(documentName)) {
@@ -142,7 +144,7 @@ void faxDocument() {
     }
     bool showDialog =
         !fax.hasRecord || trimSpaces(fax.options.recipients).empty() || fax.options.showDialog != 0;
-    std::string visibleName = trimSpaces(reader.header().title()) + ".zuv";
+    std::string visibleName = shownTitle(reader, utf8FromAnsi) + ".zuv";
 
     SessionEnd end;
     end.session = mailLogon(fax.options.profile, fax.options.password);

@@ -33,7 +33,7 @@ const char* const kFixedZoomEntries[] = {"75%", "100%", "125%"};
 // tip is asked for, not the viewer's state.
 struct TipTextCache {
     std::string ansi;
-    std::wstring wide;
+    std::u16string wide;
 };
 TipTextCache tipTextCache;
 
@@ -66,10 +66,10 @@ void fillZoomBox() {
     ViewerState& state = viewerState();
     HWND box = state.windows.zoomBox;
     const InterfaceTexts& texts = state.interfaceTexts;
-    SendMessageA(box, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(texts.interfaceText(kFitWidthText).c_str()));
-    SendMessageA(box, CB_ADDSTRING, 0,
-                 reinterpret_cast<LPARAM>(texts.interfaceText(kFitWindowText).c_str()));
+    for (int number : {kFitWidthText, kFitWindowText}) {
+        const std::u16string entry = wideFromUtf8(texts.interfaceText(number));
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wideChars(entry)));
+    }
     for (const char* entry : kFixedZoomEntries)
         SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
     ZoomEntry initial = initialZoomEntry(state.document.reader->header().initialZoom());
@@ -146,32 +146,31 @@ void closeWindow(HWND window) {
     EndDialog(window, 0);
 }
 
-// A tip only for an enabled button, from the interface texts as they are now.
-const std::string* tipText(UINT_PTR id) {
+// A tip only for an enabled button, from the interface texts as they are
+// now: filled into the cache in both forms; false for no tip.
+bool fillTipText(UINT_PTR id) {
     const ViewerState& state = viewerState();
     int number = toolbarTipTextNumber(static_cast<int>(id));
-    if (number == 0 || state.windows.toolbar == nullptr) return nullptr;
-    if (!SendMessageA(state.windows.toolbar, TB_ISBUTTONENABLED, id, 0)) return nullptr;
-    tipTextCache.ansi = state.interfaceTexts.interfaceText(number);
-    return &tipTextCache.ansi;
+    if (number == 0 || state.windows.toolbar == nullptr) return false;
+    if (!SendMessageA(state.windows.toolbar, TB_ISBUTTONENABLED, id, 0)) return false;
+    tipTextCache.wide = wideFromUtf8(state.interfaceTexts.interfaceText(number));
+    // A tooltip that asks for ANSI gets '?' for what its code page lacks.
+    tipTextCache.ansi = ansiOrStandIn(tipTextCache.wide);
+    return true;
 }
 
 void onNotify(const NMHDR* header) {
     if (header == nullptr) return;
     if (header->code == TTN_GETDISPINFOA) {
         auto* info = reinterpret_cast<NMTTDISPINFOA*>(const_cast<NMHDR*>(header));
-        if (const std::string* text = tipText(header->idFrom)) {
-            info->lpszText = const_cast<char*>(text->c_str());
+        if (fillTipText(header->idFrom)) {
+            info->lpszText = &tipTextCache.ansi[0];
             info->hinst = nullptr;
         }
     } else if (header->code == TTN_GETDISPINFOW) {
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(const_cast<NMHDR*>(header));
-        if (const std::string* text = tipText(header->idFrom)) {
-            int length = MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, nullptr, 0);
-            tipTextCache.wide.assign(length > 0 ? static_cast<size_t>(length) : 1, L'\0');
-            if (length > 0)
-                MultiByteToWideChar(CP_ACP, 0, text->c_str(), -1, &tipTextCache.wide[0], length);
-            info->lpszText = &tipTextCache.wide[0];
+        if (fillTipText(header->idFrom)) {
+            info->lpszText = const_cast<wchar_t*>(wideChars(tipTextCache.wide));
             info->hinst = nullptr;
         }
     }

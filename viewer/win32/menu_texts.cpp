@@ -4,6 +4,7 @@
 
 #include "viewer/core/main_window_rules.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -11,24 +12,26 @@ namespace {
 
 // The size of the item description before the bitmap field, which every
 // version of the menu functions accepts.
-constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
+constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
 
 }  // namespace
 
 void setMenuText(HMENU menu, UINT item, const std::string& text, bool byPosition) {
     if (menu == nullptr) return;
-    std::string shown = displayedInterfaceText(text);
-    MENUITEMINFOA info{};
+    std::u16string shown = wideFromUtf8(displayedInterfaceText(text));
+    shown.push_back(u'\0');
+    MENUITEMINFOW info{};
     info.cbSize = kMenuItemInfoSize;
     info.fMask = MIIM_TYPE;
     info.fType = MFT_STRING;
-    info.dwTypeData = &shown[0];
-    info.cch = static_cast<UINT>(shown.size());
-    SetMenuItemInfoA(menu, item, byPosition ? TRUE : FALSE, &info);
+    info.dwTypeData = reinterpret_cast<wchar_t*>(shown.data());
+    info.cch = static_cast<UINT>(shown.size() - 1);
+    SetMenuItemInfoW(menu, item, byPosition ? TRUE : FALSE, &info);
 }
 
 void setControlText(HWND window, const std::string& text) {
-    if (window != nullptr) SetWindowTextA(window, displayedInterfaceText(text).c_str());
+    if (window != nullptr)
+        SetWindowTextW(window, wideChars(wideFromUtf8(displayedInterfaceText(text))));
 }
 
 void setMainMenuTexts(HMENU menu) {

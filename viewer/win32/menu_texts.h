@@ -10,7 +10,8 @@
 
 namespace zuvo {
 
-// Texts are shown without surrounding spaces and cut to 199 characters.
+// Texts are UTF-8, shown without surrounding spaces and cut to 199
+// characters.
 // A text that cannot be set leaves what the menu showed before.
 void setMenuText(HMENU menu, UINT item, const std::string& text, bool byPosition);
 void setControlText(HWND window, const std::string& text);

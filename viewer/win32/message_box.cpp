@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include "viewer/core/message_texts.h"
+#include "viewer/core/shown_texts.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -20,9 +22,11 @@ HWND messageOwner(const WindowState& windows) {
 void showMessage(const std::string& text) {
     const ViewerState& state = viewerState();
     std::string title;
-    if (state.document.isOpen()) title = state.document.reader->header().title();
-    MessageBoxA(messageOwner(state.windows), messageText(text).c_str(),
-                messageCaption(title).c_str(), MB_OK | MB_ICONINFORMATION);
+    if (state.document.isOpen()) title = shownTitle(*state.document.reader, utf8FromAnsi);
+    const std::u16string shownText = wideFromUtf8(messageText(text));
+    const std::u16string caption = wideFromUtf8(messageCaption(title));
+    MessageBoxW(messageOwner(state.windows), wideChars(shownText), wideChars(caption),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace zuvo

@@ -5,8 +5,9 @@
 
 namespace zuvo {
 
-// Shows the text without surrounding spaces, with the open document's title
-// (or the default caption) above it, an information icon and an OK button.
+// Shows the text, in UTF-8, without surrounding spaces, with the open
+// document's title (or the default caption) above it, an information icon
+// and an OK button.
 void showMessage(const std::string& text);
 
 }  // namespace zuvo

@@ -5,7 +5,7 @@
 
 namespace zuvo {
 
-// The chosen file's full name, or an empty text when the user cancelled.
+// The chosen file's full name in UTF-8, or an empty text when the user cancelled.
 std::string askForDocument();
 
 }  // namespace zuvo

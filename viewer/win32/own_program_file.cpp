@@ -7,6 +7,7 @@
 #include "format/document_header.h"
 #include "format/plain_text.h"
 #include "format/viewer_package.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_source.h"
 
 namespace zuvo {
@@ -16,10 +17,10 @@ constexpr DWORD kMaxProgramPath = 400;
 }
 
 std::string ownProgramPath() {
-    char path[kMaxProgramPath + 1] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, kMaxProgramPath + 1);
+    wchar_t path[kMaxProgramPath + 1] = {};
+    DWORD length = GetModuleFileNameW(nullptr, path, kMaxProgramPath + 1);
     if (length > kMaxProgramPath) length = kMaxProgramPath;
-    return trimSpaces(std::string(path, length));
+    return trimSpaces(utf8FromWide(path, length));
 }
 
 int64_t findSelfExtractBase(const std::string& programPath) {

@@ -7,7 +7,7 @@
 
 namespace zuvo {
 
-// The running program's full file name, at most 400 characters, without
+// The running program's full file name in UTF-8, at most 400 characters, without
 // surrounding spaces.
 std::string ownProgramPath();
 

@@ -99,7 +99,7 @@ void fillDocumentIndex() {
     for (const Bookmark& bookmark : bookmarks) textUnits += bookmark.title.size() + 1;
     SendMessageW(box, CB_INITSTORAGE, bookmarks.size() + 1, 2 * textUnits + 64);
     SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    addUtf8Entry(box, utf8FromAnsi(state.interfaceTexts.interfaceText(kDocumentIndexText)));
+    addUtf8Entry(box, state.interfaceTexts.interfaceText(kDocumentIndexText));
     for (const Bookmark& bookmark : bookmarks) addUtf8Entry(box, bookmark.title);
     SendMessageA(box, WM_SETREDRAW, TRUE, 0);
     SendMessageA(box, CB_SETCURSEL, 0, 0);
@@ -123,12 +123,11 @@ void updateStatusText() {
     int16_t current = state.pageView.currentPage;
     const InterfaceTexts& texts = state.interfaceTexts;
     // While the document is being built the status tells how far it has got.
-    // Put together in UTF-8: the words are ANSI, the bookmark titles any script.
+    // Put together in UTF-8: words and bookmark titles can be in any script.
     std::string text =
         state.startup.requests.buildMode
             ? utf8FromAnsi(buildingStatusText(current, documentPageCount()))
-            : pageStatusText(utf8FromAnsi(texts.interfaceText(kPageText)),
-                             utf8FromAnsi(texts.interfaceText(kOfText)), current,
+            : pageStatusText(texts.interfaceText(kPageText), texts.interfaceText(kOfText), current,
                              documentPageCount(),
                              pageBookmarkSummary(state.document.shownBookmarks, current));
     const std::u16string wide = wideFromUtf8(text);

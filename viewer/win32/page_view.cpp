@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "render/device_mapping.h"
 #include "render/win32/gdi_fonts.h"
@@ -12,6 +13,7 @@
 #include "viewer/core/zoom.h"
 #include "viewer/win32/draw_page.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -29,24 +31,23 @@ RECT windowRect(HWND window) {
 }
 
 std::string comboEntryText(HWND box, int entry) {
-    LRESULT length = SendMessageA(box, CB_GETLBTEXTLEN, entry, 0);
+    LRESULT length = SendMessageW(box, CB_GETLBTEXTLEN, entry, 0);
     if (length == CB_ERR || length < 0) return std::string();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    LRESULT copied = SendMessageA(box, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(&text[0]));
+    std::vector<wchar_t> text(static_cast<size_t>(length) + 1, L'\0');
+    LRESULT copied = SendMessageW(box, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(text.data()));
     if (copied == CB_ERR || copied < 0) return std::string();
-    text.resize(std::min(static_cast<size_t>(copied), text.size()));
-    return text;
+    return utf8FromWide(text.data(), std::min(static_cast<size_t>(copied), text.size() - 1));
 }
 
 std::string zoomBoxText(HWND box) {
-    LRESULT selected = SendMessageA(box, CB_GETCURSEL, 0, 0);
+    LRESULT selected = SendMessageW(box, CB_GETCURSEL, 0, 0);
     if (selected != CB_ERR) {
         std::string entry = comboEntryText(box, static_cast<int>(selected));
         if (!entry.empty()) return entry;
     }
-    char text[kZoomTextMax + 1] = {};
-    GetWindowTextA(box, text, sizeof text);
-    return text;
+    wchar_t text[kZoomTextMax + 1] = {};
+    GetWindowTextW(box, text, kZoomTextMax + 1);
+    return utf8FromWide(text);
 }
 
 void placeBar(HWND bar, bool shown, const PixelRect& rect) {
@@ -206,7 +207,7 @@ int readZoom() {
     ZoomReading reading =
         readZoomText(zoomBoxText(windows.zoomBox), texts.interfaceText(kFitWindowText),
                      texts.interfaceText(kFitWidthText), fitWindow, fitWidth);
-    SetWindowTextA(windows.zoomBox, reading.boxText.c_str());
+    SetWindowTextW(windows.zoomBox, wideChars(wideFromUtf8(reading.boxText)));
     return reading.percent;
 }
 

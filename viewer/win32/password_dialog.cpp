@@ -11,7 +11,8 @@ namespace zuvo {
 
 namespace {
 
-constexpr char kPasswordDialog[] = "DLG_PASSWORD";
+// Unicode, as the main window: its texts can be in any script.
+constexpr wchar_t kPasswordDialog[] = L"DLG_PASSWORD";
 
 void checkEntry(HWND dialog) {
     ViewerState& state = viewerState();
@@ -34,7 +35,7 @@ void checkEntry(HWND dialog) {
 bool showPasswordDialog() {
     ViewerState& state = viewerState();
     state.password = PasswordState();
-    DialogBoxParamA(state.startup.instance, kPasswordDialog, state.windows.mainWindow,
+    DialogBoxParamW(state.startup.instance, kPasswordDialog, state.windows.mainWindow,
                     PASSWORDDLGPROC, 0);
     return state.password.accepted;
 }

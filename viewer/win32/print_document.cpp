@@ -139,7 +139,8 @@ PrintOutcome printDocument(bool withoutDialog) {
         }
     }
     if (!choice.dc) {
-        showMessage(printFailedMessage(printerName, PrintStep::OpenPrinter, choice.firstPage));
+        showMessage(printFailedMessage(utf8FromAnsi(printerName), PrintStep::OpenPrinter,
+                                       choice.firstPage));
         return PrintOutcome::Failed;
     }
 
@@ -151,7 +152,7 @@ PrintOutcome printDocument(bool withoutDialog) {
     }
     // Told once the view is back, and after the job was aborted.
     if (!failure) return PrintOutcome::Printed;
-    showMessage(printFailedMessage(printerName, failure->step, failure->page));
+    showMessage(printFailedMessage(utf8FromAnsi(printerName), failure->step, failure->page));
     return PrintOutcome::Failed;
 }
 

@@ -16,6 +16,7 @@
 #include "viewer/win32/own_program_file.h"
 #include "viewer/win32/saved_copy_marks.h"
 #include "viewer/win32/viewer_state.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 #include "win32/win32_file_source.h"
 
@@ -38,8 +39,11 @@ void markCopy(const std::string& path, bool package) {
     copy.writeHeader();
 }
 
-void removeExisting(const std::string& path) {
-    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileA(path.c_str());
+bool copyFile(const std::string& from, const std::string& to) {
+    const std::u16string wideFrom = wideFromUtf8(from);
+    const std::u16string wideTo = wideFromUtf8(to);
+    return !wideFrom.empty() && !wideTo.empty() &&
+           CopyFileW(wideChars(wideFrom), wideChars(wideTo), FALSE) != 0;
 }
 
 }  // namespace
@@ -59,17 +63,17 @@ void saveDocumentAs() {
 
     switch (saveFormOf(name)) {
         case SaveForm::DocumentCopy:
-            removeExisting(name);
-            if (!CopyFileA(documentName.c_str(), name.c_str(), FALSE)) {
+            deleteFile(name);
+            if (!copyFile(documentName, name)) {
                 // A copy cut short (a full disk) is no document: it goes.
-                DeleteFileA(name.c_str());
+                deleteFile(name);
                 showMessage(kSaveFailedMessage);
                 return;
             }
             markCopy(name, false);
             return;
         case SaveForm::ViewerPackage: {
-            removeExisting(name);
+            deleteFile(name);
             Win32FileAccess files;
             std::string program = ownProgramPath();
             int16_t status = writeViewerPackage(files, documentName, program, name);

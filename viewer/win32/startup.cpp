@@ -18,6 +18,7 @@
 #include "viewer/win32/print_document.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_resources.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -28,13 +29,13 @@ namespace {
 // a self-extracting viewer never deletes its own program file.
 void closeAndMaybeDelete(ViewerState& state) {
     OpenDocument& document = state.document;
-    bool deleteFile =
+    bool deleteAtEnd =
         document.isOpen() &&
         deletesDocumentAtEnd(document.headerValid, document.reader->header().deleteOnClose(),
                              state.startup.selfExtracting());
     closeDocument(document);
     // Only now, with our handle closed, can the file go.
-    if (deleteFile) DeleteFileA(state.startup.documentName.c_str());
+    if (deleteAtEnd) deleteFile(state.startup.documentName);
 }
 
 // The three registration switches do their work and end the viewer.
@@ -102,7 +103,9 @@ int runViewer(HINSTANCE instance, const std::string& commandLine) {
 
     DocumentReader& reader = *state.document.reader;
     if (!startup.requests.buildMode) reader.readOptionRecords();
-    state.interfaceTexts.loadHeaderTexts(reader);
+    // The password dialog and any message before the window need them.
+    reader.loadUnicodeTexts();
+    state.interfaceTexts.loadHeaderTexts(reader, utf8FromAnsi);
 
     // A refused password ends the viewer without showing the document.
     if (reader.header().passwordLength() > 0 && !showPasswordDialog()) {
