@@ -3,7 +3,7 @@
 # is built beside zuvo32.dll and zuvo.exe, where the engine looks for the
 # viewer when no open command is registered for .zuv.
 add_executable(zuvo_engine_viewer_e2e engine_viewer_e2e.cpp)
-target_link_libraries(zuvo_engine_viewer_e2e PRIVATE zuvo_engine zuvo_dialog_e2e_support)
+target_link_libraries(zuvo_engine_viewer_e2e PRIVATE zuvo_engine zuvo_dialog_e2e_support zuvo_samples)
 set_target_properties(zuvo_engine_viewer_e2e PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/viewer/win32)
 add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo_engine)
@@ -14,7 +14,7 @@ add_dependencies(zuvo_engine_viewer_e2e zuvo zuvo_engine)
 add_test(NAME engine_viewer_e2e${arch}
          COMMAND zuvo_engine_viewer_e2e $<TARGET_FILE:zuvo>
                  view_and_delete close_only viewer_beside_engine build_preview
-                 build_preview_closed no_viewer_to_start)
+                 build_preview_closed no_viewer_to_start unicode_document)
 set_tests_properties(engine_viewer_e2e${arch} PROPERTIES TIMEOUT 900)
 # The application no_viewer_to_start copies, with zuvo32.dll, into a folder
 # that has no zuvo.exe.

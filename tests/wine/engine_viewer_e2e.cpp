@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "engine/include/zuvo32.h"
+#include "format/unicode_text.h"
 #include "output/core/registration_texts.h"
 #include "tests/support/temp_folder.h"
 #include "tests/wine/class_registry.h"
@@ -34,8 +35,10 @@
 #include "tests/wine/stored_marks.h"
 #include "tests/wine/viewer_controls.h"
 #include "tests/wine/viewer_process.h"
+#include "tools/sample_documents.h"
 #include "viewer/viewer_ids.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 namespace {
@@ -276,6 +279,68 @@ std::string viewAndDelete(const std::string& /*viewer*/) {
 
 // "Close" only writes the file: no viewer comes. The file is complete, and
 // "+4" is left for the viewer that opens it later.
+// A document whose title, texts and bookmark no ANSI code page holds, in a
+// file named so in folders named so (Łukasz\Документы\отчёт.zuv), written
+// through the wide calls and through the UTF-8 option: the file is where it
+// was asked to be, and the viewer the engine starts shows the title in its
+// caption and the bookmark in its status bar.
+std::string unicodeDocument(const std::string& /*viewer*/) {
+    const std::string folderNames[] = {
+        "\xC5\x81ukasz",
+        "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B"};
+    const std::string bookmark = "\xE6\xA6\x82\xE8\xA6\x81 \xF0\x9F\x93\x84";  // 概要 📄
+    Findings findings;
+    for (bool utf8Option : {false, true}) {
+        const char* row = utf8Option ? "UTF-8 option" : "wide calls";
+        Findings f;
+        TempFolder base;
+        std::string folder = base.path();
+        for (const std::string& name : folderNames) {
+            folder += "\\" + name;
+            CreateDirectoryW(wideChars(wideFromUtf8(folder)), nullptr);
+        }
+        const std::string path = folder + "\\\xD0\xBE\xD1\x82\xD1\x87\xD1\x91\xD1\x82.zuv";
+        const std::string title =
+            uniqueTitle("unicode") +
+            " \xD0\x9E\xD1\x82\xD1\x87\xD1\x91\xD1\x82 \xE5\xA0\xB1\xE5\x91\x8A";
+        ZvInt handle = 0;
+        if (utf8Option) {
+            handle = zvStartDoc(0, title.c_str(), path.c_str(), ZV_INCH, kLetter, kPortrait,
+                                kAutomaticBin, ZV_UTF8_TEXT);
+        } else {
+            handle = zvStartDocW(0, wideChars(wideFromUtf8(title)), wideChars(wideFromUtf8(path)),
+                                 ZV_INCH, kLetter, kPortrait, kAutomaticBin, 0);
+        }
+        if (handle < 1) {
+            f.add("zvStartDoc gave " + std::to_string(handle));
+            findings.addRow(row, f);
+            continue;
+        }
+        float y = 1.0f;
+        for (const ScriptLine& line : multilingualLines()) {
+            const std::string text = utf8FromUtf16(line.text);
+            expectOk(line.script,
+                     utf8Option ? zvText(handle, 1.0f, y, 0, text.c_str())
+                                : zvTextW(handle, 1.0f, y, 0, wideChars(line.text)),
+                     f);
+            y += 0.5f;
+        }
+        expectOk("bookmark",
+                 utf8Option ? zvBookmark(handle, bookmark.c_str())
+                            : zvBookmarkW(handle, wideChars(wideFromUtf8(bookmark))),
+                 f);
+        expectOk("zvEndDoc", zvEndDoc(handle, ZV_END_VIEW), f);
+        f.expectTrue("no file " + path, regularFileExists(path));
+        StartedViewer viewer;
+        if (waitForStartedViewer(title, viewer, f)) {
+            expectStatus(viewer.window, "Page 1 of 1       " + bookmark, "when shown", f);
+            closeStartedViewer(viewer, f);
+        }
+        findings.addRow(row, f);
+    }
+    return findings.text();
+}
+
 std::string closeOnly(const std::string& viewerProgram) {
     struct Row {
         const char* name;
@@ -618,9 +683,13 @@ std::string noViewerToStart(const std::string& /*viewer*/) {
 }
 
 const std::vector<E2eCase> kCases = {
-    {"view_and_delete", viewAndDelete},           {"close_only", closeOnly},
-    {"viewer_beside_engine", launchesViewer},     {"build_preview", buildPreview},
-    {"build_preview_closed", buildPreviewClosed}, {"print_without_dialog", printWithoutDialog},
+    {"view_and_delete", viewAndDelete},
+    {"close_only", closeOnly},
+    {"unicode_document", unicodeDocument},
+    {"viewer_beside_engine", launchesViewer},
+    {"build_preview", buildPreview},
+    {"build_preview_closed", buildPreviewClosed},
+    {"print_without_dialog", printWithoutDialog},
     {"no_viewer_to_start", noViewerToStart},
 };
 

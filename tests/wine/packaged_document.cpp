@@ -8,10 +8,10 @@
 namespace zuvo {
 
 std::string writePackagedDocument(const TempFolder& folder, const std::string& stub,
-                                  const std::vector<uint8_t>& document) {
+                                  const std::vector<uint8_t>& document, const std::string& name) {
     if (!folder.write("inside.zuv", document)) return {};
     Win32FileAccess files;
-    const std::string package = folder.file("package.exe");
+    const std::string package = folder.file(name);
     if (writeViewerPackage(files, folder.file("inside.zuv"), stub, package) != kPackageWritten)
         return {};
     return package;

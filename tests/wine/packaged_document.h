@@ -14,7 +14,8 @@ namespace zuvo {
 // The package's path; empty when the document or the package could not be
 // written.
 std::string writePackagedDocument(const TempFolder& folder, const std::string& stub,
-                                  const std::vector<uint8_t>& document);
+                                  const std::vector<uint8_t>& document,
+                                  const std::string& name = "package.exe");
 
 // The machine a Windows program is built for (its PE header's Machine field:
 // 0x14c for 32-bit x86, 0x8664 for x64); 0 when the file is no such program.

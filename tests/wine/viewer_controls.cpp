@@ -7,6 +7,7 @@
 
 #include "viewer/viewer_ids.h"
 #include "win32/process_windows.h"
+#include "win32/wide_text.h"
 
 namespace zuvo {
 
@@ -70,13 +71,13 @@ void pumpFor(DWORD ms) {
 std::string statusText(HWND mainWindow) {
     HWND bar = GetDlgItem(mainWindow, IDC_STATUS_BAR);
     if (bar == nullptr) return "<no status bar>";
-    char text[1024] = {};
+    wchar_t text[1024] = {};
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(bar, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                             SMTO_NORMAL, kAnswerMs, &length)) {
+    if (!SendMessageTimeoutW(bar, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                             kAnswerMs, &length)) {
         return "<status bar did not answer>";
     }
-    return text;
+    return utf8FromWide(text);
 }
 
 HWND progressBar(HWND mainWindow) {

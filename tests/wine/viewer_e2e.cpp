@@ -203,6 +203,16 @@ Scenario packageShowsItsDocument(const TempFolder& folder, const std::string& vi
     return s;
 }
 
+// The package finds itself by its own name, whatever script that is in.
+Scenario packageNamedInAnyScript(const TempFolder& folder, const std::string& viewer) {
+    std::string package =
+        writePackagedDocument(folder, viewer, validDocument(true), kChineseName + ".exe");
+    Scenario s = expectMainWindow(package, "");
+    if (package.empty()) s.setupError = "cannot write the package";
+    s.presentAfterwards.push_back(package);
+    return s;
+}
+
 Scenario packageWithDamagedHeader(const TempFolder& folder, const std::string& viewer) {
     std::string package = writePackagedDocument(folder, viewer, validDocument(false));
     Scenario s = expectMessage(package, "", "Invalid File: " + package + kNotADocument);
@@ -246,6 +256,7 @@ const Case kCases[] = {
     {"no_argument", noArgument},
     {"only_spaces", onlySpaces},
     {"package_shows_its_document", packageShowsItsDocument},
+    {"package_named_in_any_script", packageNamedInAnyScript},
     {"package_with_damaged_header", packageWithDamagedHeader},
     {"package_with_zero_trailer", packageWithZeroTrailer},
 };
