@@ -108,7 +108,7 @@ void drawGraphicRecord(PageContext& page, const GraphicRecord& record) {
     const std::optional<BitmapBox> box =
         bitmapBox(page, record.x1, record.y1, record.x2, record.y2);
     if (!box) return;
-    const std::string path = recordPath(record.path);
+    const std::string path = page.host.documentFileName(recordPath(record.path));
     if (!fileClaimFits(page.host.files(), path)) return;
     DrawBitmapFile(page, path, *box);
 }

@@ -57,6 +57,9 @@ class RenderHost {
     virtual void unknownRecordCode(int16_t code) = 0;
     // Files for bitmaps: existence tests, and the temporary copies of embedded ones.
     virtual FileAccess& files() = 0;
+    // A bitmap's file name as the document stores it (bytes in the ANSI code
+    // page) in the form files() takes; unchanged unless the host says.
+    virtual std::string documentFileName(const std::string& stored) { return stored; }
     virtual std::string temporaryDirectory() = 0;
 };
 

@@ -43,6 +43,8 @@ class StandaloneRenderHost : public RenderHost {
     void unknownRecordCode(int16_t code) override;
     FileAccess& files() override { return files_; }
     std::string temporaryDirectory() override;
+    // The stored ANSI name in UTF-8, as the file calls take it.
+    std::string documentFileName(const std::string& stored) override;
 
   private:
     Win32FileAccess ownFiles_;

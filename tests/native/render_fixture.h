@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -56,6 +57,8 @@ class TestHost : public RenderHost {
     StdFileAccess diskFiles;
     FileAccess* fileAccess = &diskFiles;
     std::string tempDirectory = "/nonexistent-zuvo-temp/";
+    // Stands in for the code page when set.
+    std::function<std::string(const std::string&)> fromAnsi;
 
     void layOutForPage(const PageGeometry& geometry) override { layouts.push_back(geometry); }
     double zoom() const override { return zoomValue; }
@@ -65,6 +68,9 @@ class TestHost : public RenderHost {
     void unknownRecordCode(int16_t code) override { unknownCodes.push_back(code); }
     FileAccess& files() override { return *fileAccess; }
     std::string temporaryDirectory() override { return tempDirectory; }
+    std::string documentFileName(const std::string& stored) override {
+        return fromAnsi ? fromAnsi(stored) : stored;
+    }
 };
 
 // One device, host and set of inputs; draw() may be called more than once.

@@ -147,6 +147,21 @@ TEST(RenderGraphics, BitmapFitsItsBoxFromTheFirstCorner) {
     }
 }
 
+// The stored name is ANSI; the files are reached by the name the host makes
+// of it (UTF-8 in the programs).
+TEST(RenderGraphics, StoredFileNamesGoThroughTheHost) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("M\xC3\xBCller.bmp", bitmapFileBytes(200, 100)));
+    const std::string utf8Path = folder.file("M\xC3\xBCller.bmp");
+    RenderRun run;
+    run.host.fromAnsi = [&](const std::string& stored) {
+        return stored == "logo \xFC" ? utf8Path : stored;
+    };
+    run.device.bitmaps[utf8Path] = {200, 100};
+    run.draw(pageBytes({graphicOf("logo \xFC", 1, 1, 3, 3)}));
+    EXPECT_EQ(run.device.callsOf(DeviceOp::StretchBitmap).size(), 1u);
+}
+
 TEST(RenderGraphics, PrinterTakesThePrinterPath) {
     TempFolder folder;
     ASSERT_TRUE(folder.write("logo.bmp", bitmapFileBytes(200, 100)));

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "tests/wine/render_canvas.h"
 #include "tools/bmp_image.h"
 #include "win32/unique_handle.h"
+#include "win32/wide_text.h"
 #include "win32/win32_file_access.h"
 
 namespace zuvo {
@@ -152,6 +154,24 @@ TEST_F(RenderBitmaps, AFileIsFittedIntoTheBoxCorner) {
     EXPECT_EQ(canvas.pixel(192, 96), kWhite);
     EXPECT_EQ(canvas.pixel(96, 144), kWhite);
     EXPECT_EQ(canvas.pixel(95, 95), kWhite);
+}
+
+// Documents store file names in the ANSI code page; the file is found by
+// what those bytes mean, not read as UTF-8.
+TEST_F(RenderBitmaps, AFileNamedInTheAnsiCodePageIsFound) {
+    const std::string utf8Path = pictures.file("M\xC3\xBCller.bmp");
+    ASSERT_TRUE(pictures.write("M\xC3\xBCller.bmp", quadrantBitmap()));
+    const std::optional<std::string> stored = exactAnsi(wideFromUtf8(utf8Path));
+    if (!stored) GTEST_SKIP() << "the ANSI code page has no \"\xC3\xBC\"";
+    ASSERT_NE(*stored, utf8Path);  // one byte for the letter, not two
+    Canvas canvas(400, 300);
+    ASSERT_TRUE(canvas.ok());
+    drawOn(canvas, pageOf([&](DocumentWriter& w) {
+               w.add(PageRecord{REC_GRAPHIC, GraphicRecord{1, 1, 2, 1.5f, *stored}});
+           }),
+           host);
+    EXPECT_EQ(canvas.pixel(96, 96), kRed);
+    EXPECT_EQ(canvas.pixel(191, 143), kBlack);
 }
 
 TEST_F(RenderBitmaps, AnEmbeddedBitmapLooksLikeTheSameFileNamedByPath) {

@@ -45,6 +45,9 @@ class ViewerRenderHost : public RenderHost {
     }
     FileAccess& files() override { return files_; }
     std::string temporaryDirectory() override { return systemTempDirectory(); }
+    std::string documentFileName(const std::string& stored) override {
+        return utf8FromAnsi(stored);
+    }
 
   private:
     ViewerState& state_;
