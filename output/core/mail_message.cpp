@@ -4,6 +4,7 @@
 
 #include "format/document_header.h"
 #include "format/plain_text.h"
+#include "format/unicode_text.h"
 
 namespace zuvo {
 
@@ -11,6 +12,11 @@ namespace {
 
 std::string field(const std::vector<std::string>& fields, size_t i, size_t most) {
     return i < fields.size() ? fields[i].substr(0, most) : std::string();
+}
+
+// The same for UTF-8 text, cut before the character that does not fit.
+std::string utf8Field(const std::vector<std::string>& fields, size_t i, size_t most) {
+    return i < fields.size() ? utf8Prefix(fields[i], most) : std::string();
 }
 
 }  // namespace
@@ -58,11 +64,11 @@ MailMessage buildMailMessage(const std::string& subject, const std::string& note
     const size_t k = pathFields.size();
     const int64_t length = static_cast<int64_t>(message.note.size());
     for (size_t i = 0; i < k; ++i) {
-        std::string path = field(pathFields, i, kMailPathMax);
+        std::string path = utf8Field(pathFields, i, kMailPathMax);
         if (!fileExists(path)) continue;
         // Attachment i + 1 of k: its space is the (k - i)-th from the end.
         int64_t position = length - 1 - static_cast<int64_t>(k - (i + 1));
-        message.attachments.push_back({path, field(fileNameFields, i, kMailFileNameMax),
+        message.attachments.push_back({path, utf8Field(fileNameFields, i, kMailFileNameMax),
                                        static_cast<uint32_t>(position < 0 ? 0 : position)});
     }
     return message;

@@ -48,6 +48,8 @@ std::string mailDateText(const LocalTime& time);
 std::vector<std::string> listFields(const std::string& list);
 
 // Builds the message; fileExists decides which attachments go with it.
+// Paths and file names are UTF-8 (cut between characters), the other texts
+// ANSI.
 MailMessage buildMailMessage(const std::string& subject, const std::string& note,
                              const std::string& addresses, const std::string& names,
                              const std::string& paths, const std::string& fileNames,

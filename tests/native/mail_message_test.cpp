@@ -63,6 +63,15 @@ TEST(MailMessage, FieldsAndLimits) {
     EXPECT_EQ(m.subject.size(), kMailSubjectMax);
     EXPECT_EQ(m.note.size(), kMailNoteMax);
     EXPECT_EQ(m.recipients[0].name.size(), kMailRecipientTextMax);
+
+    // Paths and shown names are UTF-8: a cut never splits a letter.
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i) cyrillic += "\xD0\x96";
+    m = buildMailMessage("", "", "", "", "C:\\a" + cyrillic, cyrillic, kNow,
+                         [](const std::string&) { return true; });
+    ASSERT_EQ(m.attachments.size(), 1u);
+    EXPECT_EQ(m.attachments[0].path, "C:\\a" + cyrillic.substr(0, kMailPathMax - 5));
+    EXPECT_EQ(m.attachments[0].fileName, cyrillic.substr(0, kMailFileNameMax - 1));
 }
 
 }  // namespace
