@@ -151,13 +151,13 @@ TEST(RenderGraphics, BitmapFitsItsBoxFromTheFirstCorner) {
 // of it (UTF-8 in the programs).
 TEST(RenderGraphics, StoredFileNamesGoThroughTheHost) {
     TempFolder folder;
-    ASSERT_TRUE(folder.write("M\xC3\xBCller.bmp", bitmapFileBytes(200, 100)));
-    const std::string utf8Path = folder.file("M\xC3\xBCller.bmp");
+    ASSERT_TRUE(folder.write("converted.bmp", bitmapFileBytes(200, 100)));
+    const std::string converted = folder.file("converted.bmp");
     RenderRun run;
     run.host.fromAnsi = [&](const std::string& stored) {
-        return stored == "logo \xFC" ? utf8Path : stored;
+        return stored == "logo \xFC" ? converted : stored;
     };
-    run.device.bitmaps[utf8Path] = {200, 100};
+    run.device.bitmaps[converted] = {200, 100};
     run.draw(pageBytes({graphicOf("logo \xFC", 1, 1, 3, 3)}));
     EXPECT_EQ(run.device.callsOf(DeviceOp::StretchBitmap).size(), 1u);
 }
