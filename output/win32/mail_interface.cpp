@@ -8,6 +8,7 @@
 
 #include "format/document_header.h"
 #include "format/plain_text.h"
+#include "format/unicode_text.h"
 #include "output/core/mail_message.h"
 #include "output/win32/mapi_wide.h"
 #include "win32/unique_handle.h"
@@ -56,7 +57,7 @@ std::string ansiPath(const std::string& path) {
     std::vector<wchar_t> shortPath(wide.size() + 1 + MAX_PATH);
     DWORD length =
         GetShortPathNameW(wideChars(wide), shortPath.data(), static_cast<DWORD>(shortPath.size()));
-    if (length == 0 || length >= shortPath.size()) return ansiOrStandIn(wide);
+    if (length == 0 || length >= shortPath.size()) return ansiStandIn(wide);
     return ansiOrStandIn(fromWide(shortPath.data(), length));
 }
 
