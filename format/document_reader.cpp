@@ -63,19 +63,18 @@ std::pair<int32_t, int32_t> DocumentReader::pageRange(int32_t page) const {
     return {start, end};
 }
 
-const std::vector<uint8_t>& DocumentReader::fetchPage(int32_t page) {
+std::vector<uint8_t> DocumentReader::readPage(int32_t page) const {
     auto [start, end] = pageRange(page);
-    if (start == 0 && end == 0) {
-        pageBytes_.clear();
-        loadedPage_ = 0;
-        return pageBytes_;
-    }
     // A damaged table entry below position 1 (zero where the table was cut
     // off) names no bytes of the document: the page has no data.
-    pageBytes_.clear();
-    if (start >= 1)
-        pageBytes_ = readBounded(source_, offsetOf(start), static_cast<int64_t>(end) - start);
-    loadedPage_ = page;
+    if (start < 1) return {};
+    return readBounded(source_, offsetOf(start), static_cast<int64_t>(end) - start);
+}
+
+const std::vector<uint8_t>& DocumentReader::fetchPage(int32_t page) {
+    auto [start, end] = pageRange(page);
+    pageBytes_ = readPage(page);
+    loadedPage_ = start == 0 && end == 0 ? 0 : page;
     return pageBytes_;
 }
 

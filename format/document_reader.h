@@ -67,6 +67,9 @@ class DocumentReader {
         pageBytes_ = std::vector<uint8_t>();
         loadedPage_ = 0;
     }
+    // The bytes of page i as fetchPage reads them, leaving the loaded page
+    // alone (for a pass over many pages, such as a search).
+    std::vector<uint8_t> readPage(int32_t page) const;
     // The loaded page's bytes when it is the one asked for, else fetchPage.
     const std::vector<uint8_t>& currentPageBytes(int32_t page);
     // Start and end (exclusive) positions of page i, or {0, 0} outside 1..pageCount.

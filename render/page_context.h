@@ -28,7 +28,13 @@ struct TextState {
 
 struct PageContext {
     PageContext(DrawingDevice& d, RenderHost& h, const RenderSettings& s, const RenderTarget& t)
-        : device(d), host(h), settings(s), printer(t.printer), page(t.page), objects(d) {
+        : device(d),
+          host(h),
+          settings(s),
+          printer(t.printer),
+          page(t.page),
+          textObserver(t.textObserver),
+          objects(d) {
         mapping.resolutionX = t.resolutionX;
         mapping.resolutionY = t.resolutionY;
         mapping.offsetX = t.offsetX;
@@ -40,6 +46,8 @@ struct PageContext {
     const RenderSettings& settings;
     bool printer;
     int16_t page;
+    TextObserver* textObserver;
+    int32_t record = -1;    // the position of the record being drawn
     DeviceMapping mapping;  // zoom set once the page's zoom is known
     PageLimits limits;      // set with the zoom
     PaintBudget paint;      // what lines and rectangles may still cover

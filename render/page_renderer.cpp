@@ -65,6 +65,7 @@ void drawRecords(PageContext& page, PageRecordReader& reader) {
     for (;;) {
         switch (reader.next(record)) {
             case PageRecordReader::Step::Record:
+                ++page.record;
                 drawRecord(page, record);
                 break;
             case PageRecordReader::Step::UnknownCode:

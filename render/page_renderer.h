@@ -13,6 +13,7 @@
 #include "format/paper.h"
 #include "render/drawing_device.h"
 #include "render/printer_page_start.h"
+#include "render/text_observer.h"
 
 namespace zuvo {
 
@@ -26,6 +27,8 @@ struct RenderTarget {
     // page (never beyond size bytes); null or size 0 when there is none.
     uint8_t* deviceMode = nullptr;
     size_t deviceModeSize = 0;
+    // Told where each text goes; null when nobody asks.
+    TextObserver* textObserver = nullptr;
 };
 
 // Values that hold for a whole document or run.

@@ -60,6 +60,23 @@ bool turnedTextReachesPage(PageContext& page, double x, double y, const Text& te
     return page.limits.reachesPage(x, y, x, y, reach);
 }
 
+// Tells the observer, if there is one, where the current record's text went.
+template <typename Text>
+void reportDrawn(PageContext& page, DrawnText where, const Text& text) {
+    if (page.textObserver == nullptr) return;
+    where.record = page.record;
+    page.textObserver->textDrawn(page.device, where, text);
+}
+
+template <typename Text>
+void reportDrawnAt(PageContext& page, int32_t x, int32_t y, int16_t angle, const Text& text) {
+    DrawnText where;
+    where.x = x;
+    where.y = y;
+    where.angle = angle;
+    reportDrawn(page, where, text);
+}
+
 // The character set of the fonts made for a text: Unicode text lets the
 // platform find glyphs in other fonts.
 uint8_t charSetFor(const std::string&) {
@@ -83,13 +100,16 @@ void drawTurned(PageContext& page, float x, float y, int16_t angle, const Text& 
     if (!turnedTextReachesPage(page, left, top, text)) return;
     device.setTextColour(page.text.colour);
     device.textOut(left, top, text);
+    reportDrawnAt(page, left, top, angle, text);
 }
 
 // Draws unturned text whose left edge is shift units left of x.
 template <typename Text>
 void drawShifted(PageContext& page, float x, float y, int32_t shift, const Text& text) {
     const int32_t left = page.mapping.xLess(x, shift), top = page.mapping.y(y);
-    if (textReachesPage(page, left, top, text)) page.device.textOut(left, top, text);
+    if (!textReachesPage(page, left, top, text)) return;
+    page.device.textOut(left, top, text);
+    reportDrawnAt(page, left, top, 0, text);
 }
 
 // Unturned text with its alignment, measured and drawn with the selected font.
@@ -189,8 +209,16 @@ void drawClipTextRecord(PageContext& page, const ClipTextRecord& record) {
     box.right = roundHalfEven(box.left + map.width(width));
     if (!limits.reachesPage(box.left, box.top, box.right, box.bottom)) return;
 
+    DrawnText where;
+    where.x = map.x(limits.x(x));
+    where.y = box.top;
+    where.align = align;
+    where.clipped = true;
+    where.clip = box;
+    const std::string text = recordText(record.text);
     device.setTextAlign(align);
-    device.clippedTextOut(map.x(limits.x(x)), box.top, box, recordText(record.text));
+    device.clippedTextOut(where.x, where.y, box, text);
+    reportDrawn(page, where, text);
     device.setTextAlign(TextAlign::LeftTop);
 }
 
