@@ -4,7 +4,9 @@
 //  (b) opening a 32,767-page document with 10,000 bookmarks from a file on
 //      disk (header, page table, bookmarks);
 //  (c) renderPage of a dense invoice page through a device that draws nothing:
-//      the renderer's own share of a page, without any platform drawing.
+//      the renderer's own share of a page, without any platform drawing;
+//  (d) the viewer's Find over the 10,000-page invoice, pages read through
+//      DocumentReader: a text on the last page only, and one that is nowhere.
 // Each figure is the median of several runs. MB means 10^6 bytes.
 #include <algorithm>
 #include <chrono>
@@ -15,14 +17,18 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "format/byte_source.h"
 #include "format/document_reader.h"
 #include "format/page_records.h"
 #include "format/std_file_access.h"
+#include "format/unicode_text.h"
 #include "render/page_renderer.h"
 #include "tools/sample_documents.h"
+#include "viewer/core/page_text.h"
+#include "viewer/core/text_search.h"
 
 namespace {
 
@@ -240,12 +246,88 @@ void benchDrawing() {
     }
 }
 
+// Latin-1 stands in for the ANSI code page the viewer converts with.
+std::string latin1ToUtf8(const std::string& bytes) {
+    return zuvo::utf8FromUtf16(zuvo::utf16FromLatin1(bytes));
+}
+
+void benchSearching() {
+    zuvo::MemorySource file(zuvo::invoiceDocument(kInvoicePages));
+    zuvo::DocumentReader reader(file, 0);
+    reader.readHeader();
+    reader.fetchPageTable();
+    int32_t pagesRead = 0;
+    const zuvo::PageTextSource readTexts = zuvo::documentPageTexts(reader, latin1ToUtf8);
+    const zuvo::PageTextSource texts = [&](int32_t page) {
+        ++pagesRead;
+        return readTexts(page);
+    };
+    std::printf(
+        "(d) Find over a %d-page invoice from page 1, pages read through DocumentReader\n"
+        "    (case ignored, any part of a word):\n",
+        reader.pageCount());
+    const struct {
+        const char* what;
+        std::u16string text;
+    } searches[] = {
+        {"a text on the last page only", u"total due (usd)"},
+        {"a text that is nowhere", u"Fabrikam"},
+    };
+    for (const auto& search : searches) {
+        std::optional<zuvo::TextMatch> match;
+        const zuvo::TextQuery query(search.text, {});
+        Timing t = measure([&] {
+            pagesRead = 0;
+            match = zuvo::findInDocument(query, reader.pageCount(), texts,
+                                         zuvo::TextPosition{1, 0, 0}, zuvo::SearchDirection::Next);
+        });
+        std::printf("    %-30s %9.1f ms per search  (runs %.1f..%.1f ms), %d pages read, %s\n",
+                    search.what, t.median * 1e3, t.fastest * 1e3, t.slowest * 1e3, pagesRead,
+                    match ? ("found on page " + std::to_string(match->page)).c_str() : "not found");
+    }
+}
+
+// What the figures were measured on: the code's processor architecture and
+// build, and the machine's processor.
+void printMachine() {
+#if defined(__x86_64__)
+    const char* architecture = "x86-64";
+#elif defined(__i386__)
+    const char* architecture = "i686 (32-bit x86)";
+#elif defined(__aarch64__)
+    const char* architecture = "AArch64";
+#else
+    const char* architecture = "an unlisted architecture";
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    const char* build = "with AddressSanitizer and UBSan (slower than a release build)";
+#elif defined(NDEBUG)
+    const char* build = "optimised, without sanitizers";
+#else
+    const char* build = "without sanitizers";
+#endif
+    std::string processor = "processor model unknown";
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);) {
+        if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos) {
+            processor = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    std::printf(
+        "machine: native %s code, run directly on the processor (no emulator), built %s;\n"
+        "         %s, %u processors\n",
+        architecture, build, processor.c_str(), std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 int main() {
     std::printf("zuvo_bench: median of %d runs after one warm-up run\n", kRuns);
+    printMachine();
     benchDecoding();
     benchOpening();
     benchDrawing();
+    benchSearching();
     return 0;
 }

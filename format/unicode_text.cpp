@@ -63,6 +63,12 @@ void appendUtf16Bytes(std::vector<uint8_t>& out, std::u16string_view text) {
     }
 }
 
+std::u16string utf16FromLatin1(std::string_view bytes) {
+    std::u16string text(bytes.size(), u'\0');
+    for (size_t i = 0; i < bytes.size(); ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+    return text;
+}
+
 std::optional<std::u16string> utf16FromUtf8(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());

@@ -31,6 +31,10 @@ std::u16string utf16FromBytes(const uint8_t* bytes, size_t size);
 // The UTF-16LE bytes of text, appended to out.
 void appendUtf16Bytes(std::vector<uint8_t>& out, std::u16string_view text);
 
+// Bytes read as Latin-1, every byte the character of its value: the reading
+// of ANSI bytes when no code page can be asked.
+std::u16string utf16FromLatin1(std::string_view bytes);
+
 // Strict UTF-8: nothing when the bytes are not well-formed (overlong forms,
 // surrogates, values past U+10FFFF, cut-off sequences, stray continuation bytes).
 std::optional<std::u16string> utf16FromUtf8(std::string_view utf8);

@@ -14,9 +14,7 @@ namespace zuvo {
 
 // A code page whose characters are U+0000 to U+00FF, as Latin-1.
 inline std::string latin1ToUtf8(const std::string& bytes) {
-    std::u16string text;
-    for (char c : bytes) text += static_cast<char16_t>(static_cast<unsigned char>(c));
-    return utf8FromUtf16(text);
+    return utf8FromUtf16(utf16FromLatin1(bytes));
 }
 
 // A double-byte code page: 0x81 and the byte after it are one character,

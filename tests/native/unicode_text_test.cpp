@@ -47,6 +47,15 @@ TEST(UnicodeText, Utf8IsCheckedStrictly) {
     }
 }
 
+TEST(UnicodeText, Latin1BytesAreTheCharactersOfTheirValues) {
+    std::string bytes;
+    for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+    const std::u16string text = utf16FromLatin1(bytes);
+    ASSERT_EQ(text.size(), 256u);
+    for (int value = 0; value < 256; ++value) EXPECT_EQ(text[value], value) << value;
+    EXPECT_EQ(utf16FromLatin1(""), u"");
+}
+
 TEST(UnicodeText, UnpairedSurrogatesBecomeTheReplacementCharacter) {
     EXPECT_EQ(repairedUtf16(u"a\xD83D"
                             u"b"),

@@ -19,12 +19,6 @@ bool isAscii(const std::string& bytes, size_t count) {
     return true;
 }
 
-std::u16string widened(const std::string& bytes) {
-    std::u16string text(bytes.size(), u'\0');
-    for (size_t i = 0; i < bytes.size(); ++i) text[i] = static_cast<unsigned char>(bytes[i]);
-    return text;
-}
-
 bool finitePoint(float x, float y) {
     return std::isfinite(x) && std::isfinite(y);
 }
@@ -39,9 +33,9 @@ void addText(std::vector<PageText>& texts, int32_t record, float x, float y, std
 std::u16string textFromAnsi(const std::string& bytes, const AnsiToUtf8& fromAnsi) {
     // Every ANSI code page keeps ASCII as it is; most page text is ASCII, and
     // a search reads thousands of pages.
-    if (isAscii(bytes, bytes.size())) return widened(bytes);
+    if (isAscii(bytes, bytes.size())) return utf16FromLatin1(bytes);
     std::optional<std::u16string> text = utf16FromUtf8(fromAnsi(bytes));
-    return text ? std::move(*text) : widened(bytes);
+    return text ? std::move(*text) : utf16FromLatin1(bytes);
 }
 
 size_t ansiByteOffset(const std::string& bytes, size_t utf16Offset, const AnsiToUtf8& fromAnsi) {
