@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "format/byte_source.h"
 #include "format/document_writer.h"
 #include "tests/native/search_fixture.h"
