@@ -20,6 +20,13 @@
 #define IDC_DIALOG_CANCEL 103
 #define IDC_DIALOG_PROMPT 104
 
+// Controls of the find dialog
+#define IDC_FIND_TEXT 121
+#define IDC_FIND_MATCH_CASE 122
+#define IDC_FIND_WHOLE_WORDS 123
+#define IDC_FIND_NEXT 124
+#define IDC_FIND_PREVIOUS 125
+
 // Controls of the fax dialog
 #define IDC_FAX_NAME_LABEL 101
 #define IDC_FAX_NAME 102
@@ -47,6 +54,10 @@
 #define IDM_EMAIL 708
 #define IDM_FAX 709
 #define IDM_SAVE 710
+#define IDM_FIND 711
+#define IDM_FIND_NEXT 712
+#define IDM_FIND_PREVIOUS 713
+#define IDM_COPY_PAGE 714
 
 // Toolbar commands
 #define IDT_CLOSE 751

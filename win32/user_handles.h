@@ -1,5 +1,5 @@
 // Owners of the window system's own objects: menus and cursors loaded from
-// resources, in the style of unique_handle.h.
+// resources, and hooks, in the style of unique_handle.h.
 #pragma once
 
 #include <windows.h>
@@ -23,7 +23,15 @@ struct CursorTraits {
     static bool close(Handle h) { return DestroyCursor(h) != FALSE; }
 };
 
+// Hooks set for the program's own thread.
+struct HookTraits {
+    using Handle = HHOOK;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return UnhookWindowsHookEx(h) != FALSE; }
+};
+
 using UniqueMenu = UniqueHandle<MenuTraits>;
+using UniqueHook = UniqueHandle<HookTraits>;
 using UniqueCursor = UniqueHandle<CursorTraits>;
 
 }  // namespace zuvo

@@ -246,17 +246,34 @@ bool parseWindowSnapshot(const std::string& text, WindowSnapshot& out, std::stri
            parseScrollBar(fields, "hbar", out.horizontal, error);
 }
 
-int colouredPixels(const DibPage& shot, const RECT& region) {
+namespace {
+
+template <typename Accept>
+int countPixels(const DibPage& shot, const RECT& region, Accept accept) {
     int count = 0;
     int right = std::min<int>(region.right, shot.width());
     int bottom = std::min<int>(region.bottom, shot.height());
     for (int y = std::max<int>(region.top, 0); y < bottom; ++y) {
         for (int x = std::max<int>(region.left, 0); x < right; ++x) {
             const uint8_t* p = shot.rowFromTop(y) + static_cast<size_t>(x) * 3;
-            if (!isGray(p[0], p[1], p[2])) ++count;
+            if (accept(p[0], p[1], p[2])) ++count;
         }
     }
     return count;
+}
+
+}  // namespace
+
+int colouredPixels(const DibPage& shot, const RECT& region) {
+    return countPixels(shot, region,
+                       [](uint8_t b, uint8_t g, uint8_t r) { return !isGray(b, g, r); });
+}
+
+int darkPixels(const DibPage& shot, const RECT& region) {
+    constexpr uint8_t kDark = 96;
+    return countPixels(shot, region, [](uint8_t b, uint8_t g, uint8_t r) {
+        return b < kDark && g < kDark && r < kDark;
+    });
 }
 
 RECT pageAreaInWindowPicture(HWND window, const WindowSnapshot& s) {
@@ -293,6 +310,7 @@ bool MainWindowDriver::start(const std::string& viewer, const std::string& argum
 
 MainWindowDriver::~MainWindowDriver() {
     if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    if (inputHook_ != nullptr) UnhookWindowsHookEx(inputHook_);
     if (probe_ != nullptr) FreeLibrary(probe_);
 }
 
@@ -421,6 +439,63 @@ bool MainWindowDriver::click(bool left, POINT p) {
     UINT up = left ? WM_LBUTTONUP : WM_RBUTTONUP;
     return send(window_, WM_MOUSEMOVE, 0, at) &&
            send(window_, down, left ? MK_LBUTTON : MK_RBUTTON, at) && send(window_, up, 0, at);
+}
+
+namespace {
+
+INPUT keyInput(WORD key, bool release) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = release ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+}  // namespace
+
+bool MainWindowDriver::sendInput(std::vector<INPUT> input, bool control, bool shift) {
+    DWORD thread = GetWindowThreadProcessId(window_, nullptr);
+    if (inputHook_ == nullptr) {
+        auto routine = reinterpret_cast<HOOKPROC>(
+            reinterpret_cast<void*>(GetProcAddress(probe_, kProbeInputHookExport)));
+        if (routine != nullptr)
+            inputHook_ = SetWindowsHookExA(WH_GETMESSAGE, routine, probe_, thread);
+        if (inputHook_ == nullptr) return false;
+    }
+    UniqueKernelHandle done(
+        CreateEventA(nullptr, TRUE, FALSE, probeInputEventName(thread).c_str()));
+    if (!done) return false;
+    SetForegroundWindow(window_);
+    std::vector<INPUT> all;
+    if (control) all.push_back(keyInput(VK_CONTROL, false));
+    if (shift) all.push_back(keyInput(VK_SHIFT, false));
+    all.insert(all.end(), input.begin(), input.end());
+    if (shift) all.push_back(keyInput(VK_SHIFT, true));
+    if (control) all.push_back(keyInput(VK_CONTROL, true));
+    all.push_back(keyInput(kProbeInputEndKey, false));
+    all.push_back(keyInput(kProbeInputEndKey, true));
+    UINT sent = SendInput(static_cast<UINT>(all.size()), all.data(), sizeof(INPUT));
+    return sent == all.size() && WaitForSingleObject(done.get(), timeoutMs_) == WAIT_OBJECT_0;
+}
+
+bool MainWindowDriver::pressKeys(const std::vector<WORD>& virtualKeys, bool control, bool shift) {
+    std::vector<INPUT> input;
+    for (WORD key : virtualKeys) {
+        input.push_back(keyInput(key, false));
+        input.push_back(keyInput(key, true));
+    }
+    return sendInput(input, control, shift);
+}
+
+bool MainWindowDriver::turnWheel(POINT clientPoint, int delta, bool horizontal, bool control,
+                                 bool shift) {
+    POINT screen = clientPoint;
+    if (!ClientToScreen(window_, &screen) || !SetCursorPos(screen.x, screen.y)) return false;
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = horizontal ? MOUSEEVENTF_HWHEEL : MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(delta);
+    return sendInput({wheel}, control, shift);
 }
 
 bool MainWindowDriver::scroll(int barId, int request, int position) {

@@ -95,6 +95,8 @@ bool parseWindowSnapshot(const std::string& text, WindowSnapshot& out, std::stri
 // Pixels in the region (coordinates of the picture) that are neither white
 // nor a shade of gray: ink of coloured page content.
 int colouredPixels(const DibPage& shot, const RECT& region);
+// Pixels in the region that are black or nearly so.
+int darkPixels(const DibPage& shot, const RECT& region);
 
 // Where the page area of s lies in a picture of the whole window
 // (captureWindow).
@@ -127,6 +129,14 @@ class MainWindowDriver {
     bool chooseIndex(int entry);
     bool click(bool left, POINT clientPoint);
     bool scroll(int barId, int request, int position = 0);
+    // Keys pressed and released in order, as the keyboard sends them, with
+    // Ctrl and Shift held around them as asked; true once the viewer has
+    // handled them all.
+    bool pressKeys(const std::vector<WORD>& virtualKeys, bool control = false, bool shift = false);
+    // The wheel turned by delta (120 a notch) with the pointer at a point of
+    // the main window's client area; horizontal for a tilt.
+    bool turnWheel(POINT clientPoint, int delta, bool horizontal = false, bool control = false,
+                   bool shift = false);
     // Sets the window's outer size; true once the window keeps it.
     bool resize(int width, int height);
     bool show(int showCommand);
@@ -145,6 +155,9 @@ class MainWindowDriver {
 
   private:
     bool send(HWND target, UINT message, WPARAM wParam, LPARAM lParam);
+    // Sends input through the system's queue to the viewer, which must be
+    // the foreground window, and waits until it is handled.
+    bool sendInput(std::vector<INPUT> input, bool control, bool shift);
     // Hooks the probe onto the window's thread; the system loads it into
     // the viewer when the thread next takes a sent message.
     bool hookProbe(std::string& error);
@@ -157,6 +170,7 @@ class MainWindowDriver {
     HWND window_ = nullptr;
     HMODULE probe_ = nullptr;
     HHOOK hook_ = nullptr;
+    HHOOK inputHook_ = nullptr;
     UINT probeRequest_ = 0;
     uint32_t snapshots_ = 0;
 };

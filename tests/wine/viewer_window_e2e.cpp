@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "tests/wine/e2e_case_runner.h"
 #include "tests/wine/main_window_driver.h"
 #include "tests/wine/packaged_document.h"
+#include "tests/wine/viewer_controls.h"
 #include "tools/bitmap_file.h"
 #include "tools/sample_documents.h"
 #include "tools/window_capture.h"
@@ -308,10 +310,12 @@ std::vector<uint8_t> document(const DocumentOptions& o) {
     return writerFor(o).finish();
 }
 
+// Items show the keys that run them after a tab.
 const std::vector<std::string> kFullMenu = {
-    "&File: 701 &Print 708 &E-Mail 709 Fa&x 710 &Save - 702 &Close",
-    "&Document: 703 &First Page 704 P&revious Page 705 &Next Page 706 &Last Page - 707 &Jump to "
-    "Page",
+    "&File: 701 &Print\tCtrl+P 708 &E-Mail 709 Fa&x 710 &Save\tCtrl+S - 702 &Close",
+    "&Document: 703 &First Page\tHome 704 P&revious Page\tCtrl+PgUp 705 &Next Page\tCtrl+PgDn "
+    "706 &Last Page\tEnd - 707 &Jump to Page\tCtrl+G - 711 F&ind ...\tCtrl+F 712 Find "
+    "Ne&xt\tF3 713 Find Pre&vious\tShift+F3 714 &Copy Page\tCtrl+C",
 };
 const std::vector<std::string> kZoomEntries = {"Fit Width", "Fit Window", "75%", "100%", "125%"};
 
@@ -500,8 +504,10 @@ void interfaceTexts(Session& session, Findings& f) {
         std::string what = "after " + std::to_string(id) + ": ";
         const MenuItem* print = s.menuItem(IDM_PRINT);
         const MenuItem* save = s.menuItem(IDM_SAVE);
-        f.expectText(what + "menu 701", print != nullptr ? print->text : "(none)", "&Drucken");
-        f.expectText(what + "menu 710", save != nullptr ? save->text : "(none)", "&Sichern");
+        f.expectText(what + "menu 701", print != nullptr ? print->text : "(none)",
+                     "&Drucken\tCtrl+P");
+        f.expectText(what + "menu 710", save != nullptr ? save->text : "(none)",
+                     "&Sichern\tCtrl+S");
         expectTooltip(f, s, IDT_PRINT, "&Drucken");
         expectTooltip(f, s, IDT_SAVE, "&Sichern");
     }
@@ -510,7 +516,7 @@ void interfaceTexts(Session& session, Findings& f) {
 
 void expectWithheldOutput(Findings& f, const WindowSnapshot& s) {
     f.expectText("menu", joined(menuTexts(s)),
-                 joined({"&File: 701 &Print - 702 &Close", kFullMenu[1]}));
+                 joined({"&File: 701 &Print\tCtrl+P - 702 &Close", kFullMenu[1]}));
     f.expectText("toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757");
 }
 
@@ -544,7 +550,7 @@ void faxWithoutMail(Session& session, Findings& f) {
     if (!session.open(document(o))) return;
     WindowSnapshot s = session.look();
     f.expectText("menu", joined(menuTexts(s)),
-                 joined({"&File: 701 &Print 709 Fa&x - 702 &Close", kFullMenu[1]}));
+                 joined({"&File: 701 &Print\tCtrl+P 709 Fa&x - 702 &Close", kFullMenu[1]}));
     f.expectText("toolbar", toolbarLayout(s), "- 751 - 752 753 754 755 756 - 757 759");
     expectTooltip(f, s, IDT_FAX, "Fa&x");
     session.close();
@@ -747,6 +753,291 @@ void fitZoomsFollowTheWindow(Session& session, Findings& f) {
 
 // Enter and Escape (the dialog's default buttons) leave the window open; the
 // system menu's Close ends the viewer like the Close command.
+// The wheel and the keys, sent through the system's input queue as a
+// person's hands send them.
+POINT pageCentre(const WindowSnapshot& s) {
+    return POINT{(s.pageArea.left + s.pageArea.right) / 2,
+                 (s.pageArea.top + s.pageArea.bottom) / 2};
+}
+
+void wheelAndKeys(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.pages = 3;
+    o.initialZoom = kZoom100;
+    if (!session.open(document(o))) return;
+    MainWindowDriver& driver = session.driver();
+    // Letter at 100 % is taller and wider than the page area at this size.
+    if (!session.resize(800, 600)) return;
+    WindowSnapshot s = session.look();
+    if (!s.vertical.visible || !s.horizontal.visible) {
+        f.add("both bars expected at 800x600");
+        return;
+    }
+    const POINT centre = pageCentre(s);
+    auto where = [&](const std::string& what, int page, int vertical) {
+        s = session.look();
+        f.expectText(what + ": status", s.status, statusFor(page, 3));
+        f.expectNumber(what + ": vertical position", s.vertical.position, vertical);
+    };
+    auto wheel = [&](int delta, bool horizontal = false, bool control = false, bool shift = false) {
+        return session.step(driver.turnWheel(centre, delta, horizontal, control, shift),
+                            "turn the wheel by " + std::to_string(delta));
+    };
+    auto keys = [&](std::vector<WORD> pressed, bool control = false, bool shift = false) {
+        return session.step(driver.pressKeys(pressed, control, shift),
+                            "press key " + std::to_string(pressed.front()));
+    };
+
+    // Three lines of three units a notch (the system's setting); small
+    // deltas of a fine wheel add up to a notch.
+    if (!wheel(-120)) return;
+    where("one notch down", 1, 9);
+    for (int i = 0; i < 2; ++i)
+        if (!wheel(-40)) return;
+    where("two thirds of a notch", 1, 9);
+    if (!wheel(-40)) return;
+    where("the third third", 1, 18);
+    if (!wheel(120)) return;
+    where("one notch up", 1, 9);
+    if (!keys({VK_DOWN, VK_DOWN})) return;
+    where("two arrows down", 1, 15);
+    if (!keys({VK_UP})) return;
+    where("an arrow up", 1, 12);
+
+    // Page Down steps a screen at a time to the bottom, then turns the page.
+    for (int presses = 1; presses <= 40 && s.vertical.position < 100; ++presses) {
+        int before = s.vertical.position;
+        if (!keys({VK_NEXT})) return;
+        s = session.look();
+        std::string what = "page down " + std::to_string(presses);
+        f.expectText(what + ": status", s.status, statusFor(1, 3));
+        if (s.vertical.position < std::min(100, before + 4)) {
+            f.add(what + " moved from " + std::to_string(before) + " to " +
+                  std::to_string(s.vertical.position) + ", not a screen");
+            return;
+        }
+    }
+    if (!keys({VK_NEXT})) return;
+    where("page down at the bottom", 2, 0);
+    if (!keys({VK_PRIOR})) return;
+    where("page up at the top", 1, 100);
+    if (!wheel(-120)) return;
+    where("the wheel past the bottom", 2, 0);
+    if (!wheel(120)) return;
+    where("the wheel past the top", 1, 100);
+
+    // Sideways: Shift with the wheel, and a tilt.
+    int across = s.horizontal.position;
+    if (!wheel(-120, false, false, true)) return;
+    s = session.look();
+    f.expectNumber("shift+wheel moves right", s.horizontal.position, across + 9);
+    if (!wheel(-120, true)) return;
+    s = session.look();
+    f.expectNumber("a tilt to the left moves back", s.horizontal.position, across);
+
+    // The zoom: Ctrl with the wheel and the plus, minus and 0 keys step as
+    // clicks on the page do.
+    struct ZoomStep {
+        const char* what;
+        std::function<bool()> send;
+        const char* zoom;
+    } zoomSteps[] = {
+        {"ctrl+wheel up", [&] { return wheel(120, false, true); }, "120%"},
+        {"ctrl+wheel down", [&] { return wheel(-120, false, true); }, "100%"},
+        {"ctrl+plus", [&] { return keys({VK_OEM_PLUS}, true); }, "120%"},
+        {"ctrl+minus twice",
+         [&] {
+             return keys({VK_SUBTRACT, VK_OEM_MINUS}, true);
+         },
+         "80%"},
+        {"ctrl+0", [&] { return keys({'0'}, true); }, "100%"},
+    };
+    for (const ZoomStep& step : zoomSteps) {
+        if (!step.send()) return;
+        s = session.look();
+        f.expectText(std::string(step.what) + ": zoom box", s.zoom.text, step.zoom);
+    }
+
+    struct PageStep {
+        std::vector<WORD> keys;
+        bool control;
+        int page;
+    } pageSteps[] = {
+        {{VK_END}, false, 3}, {{VK_HOME}, false, 1},           {{VK_NEXT}, true, 2},
+        {{VK_NEXT}, true, 3}, {{VK_PRIOR, VK_PRIOR}, true, 1},
+    };
+    for (const PageStep& step : pageSteps) {
+        if (!keys(step.keys, step.control)) return;
+        s = session.look();
+        f.expectText("key " + std::to_string(step.keys.front()) + ": status", s.status,
+                     statusFor(step.page, 3));
+    }
+
+    // Enter and Escape do nothing in the main window.
+    WindowSnapshot before = session.look();
+    if (!keys({VK_RETURN, VK_ESCAPE})) return;
+    s = session.look();
+    f.expectTrue("window alive after Enter and Escape", driver.windowAlive());
+    f.expectText("status after Enter and Escape", s.status, before.status);
+    f.expectText("zoom after Enter and Escape", s.zoom.text, before.zoom.text);
+    if (HWND dialog = findProcessDialog(driver.process().id())) {
+        DialogTexts seen = ViewerProcess::messageBoxTexts(dialog);
+        f.add("after Enter and Escape a dialog \"" + seen.caption + "\": " + seen.text);
+    }
+
+    // Ctrl+G runs Jump to Page: its dialog opens.
+    if (!keys({'G'}, true)) return;
+    HWND jump = waitForProcessDialog(driver.process().id(), driver.process().handle(),
+                                     stepTimeoutMs(), isEntryDialog);
+    f.expectTrue("ctrl+g opens the jump dialog", jump != nullptr);
+    if (jump != nullptr) {
+        ViewerProcess::press(jump, IDC_DIALOG_CANCEL);
+        waitForWindowGone(jump, stepTimeoutMs());
+    }
+    session.close();
+}
+
+// Find: the dialog's Next and Previous, F3 and Shift+F3, the options, the
+// wrap round the document, and the mark over the found text.
+void findText(Session& session, Findings& f, const Settings& settings) {
+    DocumentWriter writer;
+    writer.header().setTitle("Find");
+    writer.header().setInitialZoom(kZoom100);
+    const char* const pages[][2] = {
+        {"Alpha invoice", ""}, {"Total due", "TOTALLY different"}, {"", "subtotal"}};
+    for (const auto& texts : pages) {
+        writer.newPage(ZUVO_PAPER_LETTER, ZUVO_PORTRAIT);
+        writer.font("Arial", 12, ZUVO_FONTNORMAL, RGB(0, 0, 0));
+        if (*texts[0] != '\0') writer.text(1.0f, 1.0f, texts[0]);
+        // The second text low on the page, where the view must scroll to.
+        if (*texts[1] != '\0') writer.text(1.0f, texts[0][0] != '\0' ? 2.0f : 10.0f, texts[1]);
+    }
+    if (!session.open(writer.finish())) return;
+    MainWindowDriver& driver = session.driver();
+    ViewerProcess& viewer = driver.process();
+    const DWORD wait = stepTimeoutMs();
+    auto send = [&](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        DWORD_PTR result = 0;
+        return SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, wait,
+                                   &result) != 0;
+    };
+    auto hasFindText = [](HWND w) { return GetDlgItem(w, IDC_FIND_TEXT) != nullptr; };
+
+    if (!session.step(driver.pressKeys({'F'}, true), "press ctrl+f")) return;
+    HWND dialog = waitForProcessDialog(viewer.id(), viewer.handle(), wait, hasFindText);
+    if (dialog == nullptr) {
+        f.add("ctrl+f showed no find dialog");
+        return;
+    }
+    struct Step {
+        const char* text;
+        bool matchCase, wholeWords;
+        int button;
+        int page;           // 0: "Text not found" and the page stays
+        bool scrolledDown;  // the match lies below the first screen
+    } steps[] = {
+        {"total", false, false, IDC_FIND_NEXT, 2, false},
+        {"total", false, false, IDC_FIND_NEXT, 2, false},  // TOTALLY
+        {"total", false, false, IDC_FIND_NEXT, 3, true},   // subtotal
+        {"total", false, false, IDC_FIND_NEXT, 2, false},  // round to the start
+        {"total", false, false, IDC_FIND_PREVIOUS, 3, true},
+        {"total", false, true, IDC_FIND_NEXT, 2, false},  // whole words: Total due only
+        {"total", false, true, IDC_FIND_NEXT, 2, false},
+        {"zebra", false, false, IDC_FIND_NEXT, 0, false},
+        {"TOTAL", true, false, IDC_FIND_NEXT, 2, false},  // TOTALLY
+    };
+    int page = 1;
+    for (const Step& step : steps) {
+        std::string what = std::string(step.text) + (step.matchCase ? " case" : "") +
+                           (step.wholeWords ? " words" : "") +
+                           (step.button == IDC_FIND_NEXT ? " next" : " previous");
+        const std::u16string text(step.text, step.text + std::strlen(step.text));
+        if (!send(GetDlgItem(dialog, IDC_FIND_TEXT), WM_SETTEXT, 0,
+                  reinterpret_cast<LPARAM>(text.c_str())) ||
+            !send(GetDlgItem(dialog, IDC_FIND_MATCH_CASE), BM_SETCHECK,
+                  step.matchCase ? BST_CHECKED : BST_UNCHECKED, 0) ||
+            !send(GetDlgItem(dialog, IDC_FIND_WHOLE_WORDS), BM_SETCHECK,
+                  step.wholeWords ? BST_CHECKED : BST_UNCHECKED, 0) ||
+            !send(dialog, WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(GetDlgItem(dialog, step.button)))) {
+            f.add("cannot search for " + what);
+            return;
+        }
+        WindowSnapshot s = session.look();
+        if (step.page == 0) {
+            f.expectText(what + ": status", s.status, "Text not found");
+            continue;
+        }
+        page = step.page;
+        f.expectText(what + ": status", s.status, statusFor(page, 3));
+        f.expectTrue(what + ": scrolled " + std::to_string(s.vertical.position),
+                     step.scrolledDown == (s.vertical.position > 50));
+    }
+    ViewerProcess::press(dialog, IDCANCEL);
+    waitForWindowGone(dialog, wait);
+
+    // F3 and Shift+F3 go on with the last search (TOTAL, case matching).
+    if (!session.step(driver.pressKeys({VK_HOME}), "press home")) return;
+    struct Again {
+        bool shift;
+        int page;
+    } again[] = {{false, 2}, {false, 2}, {true, 2}};
+    for (const Again& step : again) {
+        if (!session.step(driver.pressKeys({VK_F3}, false, step.shift), "press F3")) return;
+        f.expectText(std::string(step.shift ? "shift+" : "") + "F3: status", session.look().status,
+                     statusFor(step.page, 3));
+    }
+
+    // The mark: "Total due" at one inch from the page's corner, shown at
+    // 100 % with the page at its top: the inverted box makes most pixels
+    // over the letters dark, where before only their strokes were.
+    auto darkOverTotal = [&](const std::string& name) {
+        WindowSnapshot s = session.look();
+        if (!session.step(driver.repaint(), "repaint")) return -1;
+        std::unique_ptr<DibPage> shot = captureWindow(driver.window());
+        if (!shot) return -1;
+        writeBitmapFile(*shot, settings.screenshots + "\\" + name + ".bmp", 96);
+        RECT area = pageAreaInWindowPicture(driver.window(), s);
+        const int inch = 96;
+        RECT letters{area.left + inch + 2, area.top + inch + 4, area.left + inch + 40,
+                     area.top + inch + 12};
+        return darkPixels(*shot, letters) * 100 /
+               static_cast<int>((letters.right - letters.left) * 8);
+    };
+    if (!session.command(IDM_FIRST_PAGE) || !session.command(IDM_NEXT_PAGE)) return;
+    // Page 2 marks TOTALLY now, a line lower; then a search marks "Total".
+    int before = darkOverTotal("find_unmarked");
+    if (!session.step(driver.pressKeys({'F'}, true), "press ctrl+f")) return;
+    dialog = waitForProcessDialog(viewer.id(), viewer.handle(), wait, hasFindText);
+    if (dialog == nullptr) {
+        f.add("ctrl+f showed no find dialog the second time");
+        return;
+    }
+    const std::u16string total = u"Total";
+    send(GetDlgItem(dialog, IDC_FIND_TEXT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(total.c_str()));
+    send(dialog, WM_COMMAND, MAKEWPARAM(IDC_FIND_NEXT, BN_CLICKED), 0);
+    ViewerProcess::press(dialog, IDCANCEL);
+    waitForWindowGone(dialog, wait);
+    int after = darkOverTotal("find_marked");
+    f.expectTrue("dark share over the letters " + std::to_string(before) + "% unmarked, " +
+                     std::to_string(after) + "% marked",
+                 before >= 0 && before < 45 && after > 55);
+    session.close();
+}
+
+// A saved copy has no Save item, and Ctrl+S does nothing either.
+void withheldKeys(Session& session, Findings& f) {
+    DocumentOptions o;
+    o.savedCopy = 1;
+    if (!session.open(document(o))) return;
+    if (!session.step(session.driver().pressKeys({'S'}, true), "press ctrl+s")) return;
+    ViewerProcess& viewer = session.driver().process();
+    f.expectTrue("no save dialog after ctrl+s in a saved copy",
+                 waitForProcessDialog(viewer.id(), viewer.handle(), 1000) == nullptr);
+    f.expectTrue("window alive", session.driver().windowAlive());
+    session.close();
+}
+
 void closePaths(Session& session, Findings& f) {
     if (!session.open(document(DocumentOptions()))) return;
     MainWindowDriver& driver = session.driver();
@@ -834,6 +1125,9 @@ const Case kCases[] = {
     {"multilingual_texts", plain<multilingualTexts>},
     {"layout_and_scrolling", plain<layoutAndScrolling>},
     {"fit_zooms_follow_the_window", plain<fitZoomsFollowTheWindow>},
+    {"wheel_and_keys", plain<wheelAndKeys>},
+    {"withheld_keys", plain<withheldKeys>},
+    {"find_text", findText},
     {"close_paths", plain<closePaths>},
     {"screenshots", screenshots},
 };

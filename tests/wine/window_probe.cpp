@@ -366,6 +366,22 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    zuvoProbeInputHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == PM_REMOVE && lParam != 0) {
+        const auto* taken = reinterpret_cast<const MSG*>(lParam);
+        if (taken->message == WM_KEYUP && taken->wParam == zuvo::kProbeInputEndKey) {
+            HANDLE done = OpenEventA(EVENT_MODIFY_STATE, FALSE,
+                                     zuvo::probeInputEventName(GetCurrentThreadId()).c_str());
+            if (done != nullptr) {
+                SetEvent(done);
+                CloseHandle(done);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
     return TRUE;
 }

@@ -24,6 +24,20 @@ constexpr char kProbeHookExport[] = "zuvoProbeHook";
 constexpr char kProbeMessage[] = "zuvo_window_probe_snapshot";
 constexpr char kProbeDllName[] = "window_probe.dll";
 
+// Input sent as a person types ends with this key, which the viewer leaves
+// alone. The probe's message hook (WH_GETMESSAGE), exported under this
+// name, sets the event probeInputEventName(thread) when the viewer's thread
+// takes the key's release from its queue: everything typed before it has
+// been handled by then, because a thread takes one message at a time.
+constexpr char kProbeInputHookExport[] = "zuvoProbeInputHook";
+constexpr unsigned kProbeInputEndKey = 0x87;  // F24
+
+inline std::string probeInputEventName(unsigned long thread) {
+    char name[64];
+    std::snprintf(name, sizeof name, "zuvo_window_probe_input_%08lx", thread);
+    return name;
+}
+
 constexpr uint32_t kProbeTextCapacity = 60000;
 
 // What the probe is asked for.

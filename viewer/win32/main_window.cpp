@@ -10,12 +10,14 @@
 #include "viewer/core/zoom.h"
 #include "viewer/viewer_ids.h"
 #include "viewer/win32/build_mode.h"
+#include "viewer/win32/find_text.h"
 #include "viewer/win32/mail_document.h"
 #include "viewer/win32/menu_texts.h"
 #include "viewer/win32/page_navigation.h"
 #include "viewer/win32/page_view.h"
 #include "viewer/win32/print_document.h"
 #include "viewer/win32/save_document.h"
+#include "viewer/win32/viewer_input.h"
 #include "viewer/win32/viewer_state.h"
 #include "viewer/win32/window_bars.h"
 #include "win32/wide_text.h"
@@ -179,7 +181,11 @@ void onNotify(const NMHDR* header) {
 void onCommand(HWND window, int id, int notification) {
     switch (id) {
         case IDC_ZOOM_BOX:
-            if (notification == CBN_SELCHANGE || notification == CBN_KILLFOCUS) drawPageView();
+            if (notification == CBN_EDITCHANGE) onZoomBoxTyping(true);
+            if (notification == CBN_SELCHANGE || notification == CBN_KILLFOCUS) {
+                onZoomBoxTyping(false);
+                drawPageView();
+            }
             return;
         case IDC_INDEX_BOX:
             if (notification == CBN_SELCHANGE) onIndexChosen();
@@ -208,6 +214,14 @@ void onCommand(HWND window, int id, int notification) {
                 faxDocument();
                 return;
             }
+            if (id == IDM_FIND) {
+                showFindDialog();
+                return;
+            }
+            if (id == IDM_FIND_NEXT || id == IDM_FIND_PREVIOUS) {
+                findAgain(id == IDM_FIND_NEXT);
+                return;
+            }
             runNavigationCommand(id);
             return;
     }
@@ -224,6 +238,7 @@ void showDocumentTitle() {
 
 void runMainWindow() {
     ViewerState& state = viewerState();
+    UniqueHook inputFilter = filterMainWindowInput();
     // A Unicode dialog, so that its caption and controls show document texts
     // in any script.
     DialogBoxParamW(state.startup.instance, kMainDialog, nullptr, MAINDLGPROC, 0);
@@ -266,6 +281,10 @@ extern "C" INT_PTR CALLBACK MAINDLGPROC(HWND window, UINT message, WPARAM wParam
             break;
         case WM_MOUSEMOVE:
             trackPointer(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            break;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL:
+            onMainWindowWheel(message, wParam, lParam);
             break;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -1,7 +1,9 @@
 #include "viewer/win32/menu_texts.h"
 
 #include <cstddef>
+#include <cwchar>
 
+#include "viewer/core/key_commands.h"
 #include "viewer/core/main_window_rules.h"
 #include "viewer/win32/viewer_state.h"
 #include "win32/wide_text.h"
@@ -13,12 +15,34 @@ namespace {
 // The size of the item description before the bitmap field, which every
 // version of the menu functions accepts.
 constexpr UINT kMenuItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
+constexpr int kMenuTextUnits = 256;
+
+// Items that no interface text names keep the resource's words; they get
+// their keys here.
+void addShortcutsToResourceTexts(HMENU menu) {
+    for (int popup = 0; popup < GetMenuItemCount(menu); ++popup) {
+        HMENU items = GetSubMenu(menu, popup);
+        for (int item = 0; items != nullptr && item < GetMenuItemCount(items); ++item) {
+            UINT command = GetMenuItemID(items, item);
+            wchar_t text[kMenuTextUnits] = {};
+            if (command == UINT(-1) || menuShortcutText(int(command)).empty() ||
+                GetMenuStringW(items, command, text, kMenuTextUnits, MF_BYCOMMAND) <= 0 ||
+                wcschr(text, L'\t') != nullptr)
+                continue;
+            setMenuText(items, command, utf8FromWide(text), false);
+        }
+    }
+}
 
 }  // namespace
 
 void setMenuText(HMENU menu, UINT item, const std::string& text, bool byPosition) {
     if (menu == nullptr) return;
-    std::u16string shown = wideFromUtf8(displayedInterfaceText(text));
+    std::string withShortcut = displayedInterfaceText(text);
+    // Items show the key that runs them, right-aligned after a tab.
+    const std::string shortcut = byPosition ? std::string() : menuShortcutText(int(item));
+    if (!shortcut.empty()) withShortcut += "\t" + shortcut;
+    std::u16string shown = wideFromUtf8(withShortcut);
     shown.push_back(u'\0');
     MENUITEMINFOW info{};
     info.cbSize = kMenuItemInfoSize;
@@ -42,6 +66,7 @@ void setMainMenuTexts(HMENU menu) {
         int command = interfaceTextCommand(number);
         if (command != 0) setMenuText(menu, command, texts.interfaceText(number), false);
     }
+    addShortcutsToResourceTexts(menu);
 }
 
 void showInterfaceText(int number, InterfaceTextEffect effect) {

@@ -77,8 +77,12 @@ void onIndexChosen() {
     if (static_cast<size_t>(chosen) > bookmarks.size()) return;
     int16_t page =
         bookmarkTargetPage(bookmarks[static_cast<size_t>(chosen) - 1].page, documentPageCount());
-    moveTo(PageMove{page, true});
+    showPage(page);
     SendMessageA(box, CB_SETCURSEL, 0, 0);
+}
+
+void showPage(int16_t page) {
+    moveTo(PageMove{page, true});
 }
 
 void fillDocumentIndex() {

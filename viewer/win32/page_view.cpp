@@ -3,12 +3,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "render/device_mapping.h"
 #include "render/win32/gdi_fonts.h"
 #include "render/win32/gdi_handles.h"
+#include "viewer/core/match_box.h"
 #include "viewer/core/page_layout.h"
 #include "viewer/core/zoom.h"
 #include "viewer/win32/draw_page.h"
@@ -152,21 +154,19 @@ SIZE pageAreaSize() {
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
+HWND scrollBar(bool vertical) {
+    const WindowState& windows = viewerState().windows;
+    return vertical ? windows.verticalBar : windows.horizontalBar;
+}
+
 void scrollToPoint(POINT point) {
-    ViewerState& state = viewerState();
-    const PageViewState& view = state.pageView;
-    const WindowState& windows = state.windows;
-    SIZE area = pageAreaSize();
-    int pw = zoomedPixels(view.geometry.size.width, view.screenResolutionX, view.zoom);
-    int ph = zoomedPixels(view.geometry.size.height, view.screenResolutionY, view.zoom);
-    setScrollBarPosition(
-        windows.horizontalBar,
-        scrollPositionToward(view.horizontalBarShown, scrollBarPosition(windows.horizontalBar),
-                             point.x, pw, area.cx));
-    setScrollBarPosition(
-        windows.verticalBar,
-        scrollPositionToward(view.verticalBarShown, scrollBarPosition(windows.verticalBar), point.y,
-                             ph, area.cy));
+    for (bool vertical : {false, true}) {
+        PageViewAxis axis = pageViewAxis(vertical);
+        setScrollBarPosition(
+            scrollBar(vertical),
+            scrollPositionToward(axis.barShown, axis.position, vertical ? point.y : point.x,
+                                 axis.zoomedPageSize, axis.pageAreaSize));
+    }
 }
 
 HCURSOR arrowCursor() {
@@ -226,7 +226,19 @@ void drawPageView() {
         screen.page = view.currentPage;
         screen.resolutionX = view.screenResolutionX;
         screen.resolutionY = view.screenResolutionY;
+        // The found text is measured as it is drawn, and then marked.
+        FindState& search = state.find;
+        std::optional<MatchBoxObserver> finder;
+        if (search.match && search.match->page == view.currentPage) {
+            finder.emplace(*search.match, utf8FromAnsi);
+            screen.textObserver = &*finder;
+        }
         DrawPage(bitmap.dc(), screen);
+        search.box = finder ? finder->box() : std::nullopt;
+        if (search.box)
+            PatBlt(bitmap.dc(), search.box->left, search.box->top,
+                   search.box->right - search.box->left, search.box->bottom - search.box->top,
+                   DSTINVERT);
     }
     showPageViewNow();
     SetCursor(arrowCursor());
@@ -308,11 +320,37 @@ void clickOnPage(POINT point, bool zoomIn) {
     ViewerState& state = viewerState();
     scrollToPoint(point);
     double zoom = state.pageView.zoom;
-    int percent = zoomIn ? leftClickZoomPercent(zoom) : rightClickZoomPercent(zoom);
-    HWND box = state.windows.zoomBox;
+    zoomPageView(zoomIn ? leftClickZoomPercent(zoom) : rightClickZoomPercent(zoom));
+}
+
+void zoomPageView(int percent) {
+    HWND box = viewerState().windows.zoomBox;
     SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetWindowTextA(box, std::to_string(percent).c_str());
     drawPageView();
+}
+
+PageViewAxis pageViewAxis(bool vertical) {
+    const PageViewState& view = viewerState().pageView;
+    SIZE area = pageAreaSize();
+    PageViewAxis axis;
+    axis.position = scrollBarPosition(scrollBar(vertical));
+    if (vertical) {
+        axis.barShown = view.verticalBarShown;
+        axis.zoomedPageSize =
+            zoomedPixels(view.geometry.size.height, view.screenResolutionY, view.zoom);
+        axis.pageAreaSize = area.cy;
+    } else {
+        axis.barShown = view.horizontalBarShown;
+        axis.zoomedPageSize =
+            zoomedPixels(view.geometry.size.width, view.screenResolutionX, view.zoom);
+        axis.pageAreaSize = area.cx;
+    }
+    return axis;
+}
+
+void setPageViewPosition(bool vertical, int position) {
+    setScrollBarPosition(scrollBar(vertical), position);
 }
 
 }  // namespace zuvo

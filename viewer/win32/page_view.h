@@ -31,4 +31,18 @@ void trackPointer(POINT point);
 void clickOnPage(POINT point, bool zoomIn);
 bool isOverPage(POINT point);
 
+// One direction of the page view, for scrolling by the wheel and the keys.
+struct PageViewAxis {
+    bool barShown = false;
+    int position = 0;  // the bar's, 0 to 100
+    int zoomedPageSize = 0;
+    int pageAreaSize = 0;
+};
+PageViewAxis pageViewAxis(bool vertical);
+// Moves one bar; showPageViewNow() shows the page there.
+void setPageViewPosition(bool vertical, int position);
+// Writes a percentage into the zoom box and draws the page at it, as a
+// click on the page does.
+void zoomPageView(int percent);
+
 }  // namespace zuvo

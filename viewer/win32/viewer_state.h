@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "format/option_records.h"
@@ -13,6 +14,8 @@
 #include "render/win32/gdi_handles.h"
 #include "viewer/core/command_line.h"
 #include "viewer/core/interface_texts.h"
+#include "viewer/core/page_scroll.h"
+#include "viewer/core/text_search.h"
 #include "viewer/win32/open_document.h"
 #include "viewer/win32/page_bitmap.h"
 #include "win32/user_handles.h"
@@ -113,6 +116,25 @@ struct PrintJobState {
     bool unknownCodeReported = false;
 };
 
+// The wheel turns not yet making a whole notch, and whether the user is
+// typing in the zoom box.
+struct InputState {
+    WheelNotches verticalWheel;
+    WheelNotches horizontalWheel;
+    WheelNotches zoomWheel;
+    bool zoomBoxTyping = false;
+};
+
+// What Find looks for and what it found last: kept for Find Next and Find
+// Previous, and the found text is marked whenever its page is drawn.
+struct FindState {
+    std::u16string text;
+    SearchOptions options;
+    std::optional<TextMatch> match;
+    // Where the page view drew the match, in the page bitmap's pixels.
+    std::optional<DeviceRect> box;
+};
+
 struct ViewerState {
     StartupState startup;
     OpenDocument document;
@@ -124,6 +146,8 @@ struct ViewerState {
     MailState mail;
     FaxState fax;
     PrintJobState printJob;
+    InputState input;
+    FindState find;
 };
 
 ViewerState& viewerState();
