@@ -14,12 +14,7 @@ std::unique_ptr<DibPage> DibPage::create(int32_t width, int32_t height) {
     page->dc_.reset(CreateCompatibleDC(nullptr));
     if (!page->dc_) return nullptr;
     BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;  // bottom-up
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
+    info.bmiHeader = page->infoHeader();
     void* bits = nullptr;
     page->bitmap_.reset(
         CreateDIBSection(page->dc_.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -29,6 +24,18 @@ std::unique_ptr<DibPage> DibPage::create(int32_t width, int32_t height) {
     if (!page->selection_->ok()) return nullptr;
     page->clear();
     return page;
+}
+
+BITMAPINFOHEADER DibPage::infoHeader() const {
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width_;
+    header.biHeight = height_;  // bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(pixelBytes());
+    return header;
 }
 
 void DibPage::clear() {

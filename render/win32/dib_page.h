@@ -27,6 +27,9 @@ class DibPage {
     size_t stride() const { return stride_; }
     size_t pixelBytes() const { return stride_ * static_cast<size_t>(height_); }
 
+    // The header that describes bits(): 24 bits a pixel, bottom-up rows.
+    BITMAPINFOHEADER infoHeader() const;
+
     // Paints the whole page white.
     void clear();
     // All rows, bottom row first, once the drawing GDI still holds is done.

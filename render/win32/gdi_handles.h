@@ -22,8 +22,29 @@ struct CreatedDcTraits {
     static bool close(Handle h) { return DeleteDC(h) != FALSE; }
 };
 
+// Enhanced metafiles from CloseEnhMetaFile, until the clipboard takes one.
+struct EnhMetaFileTraits {
+    using Handle = HENHMETAFILE;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) { return DeleteEnhMetaFile(h) != FALSE; }
+};
+
+// A metafile still being recorded (CreateEnhMetaFile): a recording that is
+// given up is closed and its metafile deleted. A finished one is release()d
+// into CloseEnhMetaFile.
+struct MetafileDcTraits {
+    using Handle = HDC;
+    static Handle invalid() { return nullptr; }
+    static bool close(Handle h) {
+        HENHMETAFILE recorded = CloseEnhMetaFile(h);
+        return recorded != nullptr && DeleteEnhMetaFile(recorded) != FALSE;
+    }
+};
+
 using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
 using UniqueCreatedDc = UniqueHandle<CreatedDcTraits>;
+using UniqueEnhMetaFile = UniqueHandle<EnhMetaFileTraits>;
+using UniqueMetafileDc = UniqueHandle<MetafileDcTraits>;
 
 // A window's device context (the whole screen's for no window), released
 // when it goes out of scope.

@@ -75,22 +75,25 @@ void initViewerRendering() {
 
 PageStart DrawPage(HDC dc, const RenderTarget& target) {
     ViewerState& state = viewerState();
-
-    RenderSettings settings;
-    settings.decimalSeparator = state.rendering.decimalSeparator;
-    settings.screenResolutionY = state.pageView.screenResolutionY;
     // A copy: the message box of an unknown code runs a message loop, and a
     // page drawn from inside it would replace the document's page buffer.
     std::vector<uint8_t> pageBytes;
-    if (state.document.isOpen()) {
-        DocumentReader& reader = *state.document.reader;
-        settings.viewFlags = reader.header().viewFlags();
-        settings.pageCount = documentPageCount();
-        pageBytes = reader.currentPageBytes(target.page);
-    }
-
-    GdiDevice device(dc, state.windows.mainWindow);
+    if (state.document.isOpen()) pageBytes = state.document.reader->currentPageBytes(target.page);
     ViewerRenderHost host(state, target.printer);
+    return DrawPageBytes(dc, target, pageBytes, host);
+}
+
+PageStart DrawPageBytes(HDC dc, const RenderTarget& target, const std::vector<uint8_t>& pageBytes,
+                        RenderHost& host) {
+    ViewerState& state = viewerState();
+    RenderSettings settings;
+    settings.decimalSeparator = state.rendering.decimalSeparator;
+    settings.screenResolutionY = state.pageView.screenResolutionY;
+    if (state.document.isOpen()) {
+        settings.viewFlags = state.document.reader->header().viewFlags();
+        settings.pageCount = documentPageCount();
+    }
+    GdiDevice device(dc, state.windows.mainWindow);
     return renderPage(device, pageBytes, target, settings, host);
 }
 

@@ -1,10 +1,11 @@
 // The viewer's one entry for drawing a page of the open document on a device
-// context: the page view's bitmap or a printer.
+// context: the page view's bitmap, a printer, or a copy of the page.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "format/paper.h"
 #include "render/page_renderer.h"
@@ -30,5 +31,11 @@ void ApplyPageSetup(const PageSetup& setup);
 // the answer says whether the printer let the page start (the screen's is
 // always Started).
 PageStart DrawPage(HDC dc, const RenderTarget& target);
+
+// Draws the given bytes of a page of the open document on dc with the
+// document's settings, the same way DrawPage does, but through host: with a
+// host of its own a caller draws a page without touching the page view.
+PageStart DrawPageBytes(HDC dc, const RenderTarget& target, const std::vector<uint8_t>& pageBytes,
+                        RenderHost& host);
 
 }  // namespace zuvo
