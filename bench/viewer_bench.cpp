@@ -7,7 +7,9 @@
 //  (c) the viewer's memory with its window up, on a 100-page and a
 //      32,767-page document and on the big one with 10,000 bookmarks;
 //  (d) the hostile pages: start-up on each of their documents, and Next Page
-//      through them all.
+//      through them all;
+//  (e) Find on the 10,000-page invoice document, from its first page: a text
+//      on its last page only, and a text that is nowhere.
 //
 //   zuvo_viewer_bench ZUVO_EXE TRIVIAL_EXIT_EXE TRIVIAL_WINDOW_EXE [RUNS]
 //
@@ -521,6 +523,77 @@ std::string fullPath(const std::string& path) {
     return length > 0 && length < sizeof full ? std::string(full) : path;
 }
 
+HWND findDialogOf(DWORD processId) {
+    return findProcessWindow(processId,
+                             [](HWND w) { return GetDlgItem(w, IDC_FIND_TEXT) != nullptr; });
+}
+
+// Find Next pressed in the find dialog: SendMessage returns once the search
+// is over and the page with the match is drawn (or "Text not found" shown).
+void benchFind(const std::string& viewer, const TempFolder& folder, int runs) {
+    constexpr int32_t kInvoicePages = 10000;
+    std::printf(
+        "\n(e) Find on a %d-page invoice document, from page 1 (Find Next in the find "
+        "dialog,\n    case ignored; SendMessage returns once the page with the match is "
+        "shown):\n",
+        kInvoicePages);
+    if (!folder.write("invoices.zuv", invoiceDocument(kInvoicePages))) {
+        std::printf("    cannot write the document\n");
+        return;
+    }
+    ViewerProcess child;
+    if (!child.start(viewer, folder.file("invoices.zuv"), std::string())) {
+        std::printf("    cannot start the viewer\n");
+        return;
+    }
+    Stopwatch clock;
+    HWND window = nullptr;
+    while (window == nullptr && !child.waitForEnd(5) && clock.seconds() * 1000 < kStartTimeoutMs)
+        window = findWindow(child.id(), true);
+    if (window == nullptr || WaitForInputIdle(child.handle(), kStartTimeoutMs) != 0) {
+        std::printf("    the viewer's window did not come up\n");
+        return;
+    }
+    // The dialog is modal: the command is posted, and the dialog waited for.
+    PostMessageA(window, WM_COMMAND, IDM_FIND, 0);
+    HWND dialog = nullptr;
+    for (clock = Stopwatch(); dialog == nullptr && clock.seconds() * 1000 < kStartTimeoutMs;
+         Sleep(5))
+        dialog = findDialogOf(child.id());
+    if (dialog == nullptr) {
+        std::printf("    no find dialog\n");
+        child.terminate();
+        return;
+    }
+    const struct {
+        const char* what;
+        const wchar_t* text;
+    } searches[] = {
+        {"a text on the last page only", L"total due (usd)"},
+        {"a text that is nowhere", L"Fabrikam"},
+    };
+    for (const auto& search : searches) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(GetDlgItem(dialog, IDC_FIND_TEXT), WM_SETTEXT, 0,
+                            reinterpret_cast<LPARAM>(search.text), SMTO_NORMAL, kCommandTimeoutMs,
+                            &result);
+        std::vector<double> seconds;
+        for (int i = 0; i < runs; ++i) {
+            if (sendCommand(window, kFirstPageCommand) < 0) break;
+            double taken = sendCommand(dialog, MAKEWPARAM(IDC_FIND_NEXT, BN_CLICKED));
+            if (taken < 0) break;
+            seconds.push_back(taken);
+        }
+        printMilliseconds(search.what, seconds);
+        std::printf("    status bar after it: \"%s\"\n",
+                    textOf(GetDlgItem(window, IDC_STATUS_BAR)).c_str());
+    }
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    for (clock = Stopwatch(); IsWindow(dialog) && clock.seconds() < 10; Sleep(5)) {
+    }
+    if (!closeProgram(child, window, true)) std::printf("    had to terminate the viewer\n");
+}
+
 int run(const std::string& viewer, const std::string& trivialExit, const std::string& trivialWindow,
         int runs) {
     TempFolder folder;
@@ -570,6 +643,7 @@ int run(const std::string& viewer, const std::string& trivialExit, const std::st
     printMemory(subjects[kSmallDocument].figures, subjects[kBigDocument].figures,
                 subjects[kIndexedDocument].figures);
     benchHostilePages(viewer, folder, runs);
+    benchFind(viewer, folder, runs);
     return 0;
 }
 
