@@ -10,6 +10,7 @@
 #include "viewer/core/zoom.h"
 #include "viewer/viewer_ids.h"
 #include "viewer/win32/build_mode.h"
+#include "viewer/win32/copy_page.h"
 #include "viewer/win32/find_text.h"
 #include "viewer/win32/mail_document.h"
 #include "viewer/win32/menu_texts.h"
@@ -212,6 +213,10 @@ void onCommand(HWND window, int id, int notification) {
             }
             if (id == IDM_FAX || id == IDT_FAX) {
                 faxDocument();
+                return;
+            }
+            if (id == IDM_COPY_PAGE) {
+                copyPageToClipboard();
                 return;
             }
             if (id == IDM_FIND) {
