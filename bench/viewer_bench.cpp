@@ -418,6 +418,24 @@ void printMilliseconds(const char* what, const std::vector<double>& seconds) {
         what, s.median * 1e3, s.low * 1e3, s.high * 1e3, s.fastest * 1e3, s.slowest * 1e3, s.count);
 }
 
+// Starts the viewer on a document and waits until its main window waits for
+// input; null (and a line saying why) when it does not come up.
+HWND startViewerOn(ViewerProcess& child, const std::string& viewer, const std::string& path) {
+    if (!child.start(viewer, path, std::string())) {
+        std::printf("    cannot start the viewer\n");
+        return nullptr;
+    }
+    Stopwatch clock;
+    HWND window = nullptr;
+    while (window == nullptr && !child.waitForEnd(5) && clock.seconds() * 1000 < kStartTimeoutMs)
+        window = findWindow(child.id(), true);
+    if (window == nullptr || WaitForInputIdle(child.handle(), kStartTimeoutMs) != 0) {
+        std::printf("    the viewer's window did not come up\n");
+        return nullptr;
+    }
+    return window;
+}
+
 // Next Page through every page of a document, `rounds` times (First Page in
 // between), in a maximised viewer window; `what` names the pages.
 void benchNextPage(const std::string& viewer, const TempFolder& folder, const std::string& name,
@@ -432,18 +450,8 @@ void benchNextPage(const std::string& viewer, const TempFolder& folder, const st
         return;
     }
     ViewerProcess child;
-    if (!child.start(viewer, path, std::string())) {
-        std::printf("    cannot start the viewer\n");
-        return;
-    }
-    Stopwatch clock;
-    HWND window = nullptr;
-    while (window == nullptr && !child.waitForEnd(5) && clock.seconds() * 1000 < kStartTimeoutMs)
-        window = findWindow(child.id(), true);
-    if (window == nullptr || WaitForInputIdle(child.handle(), kStartTimeoutMs) != 0) {
-        std::printf("    the viewer's window did not come up\n");
-        return;
-    }
+    HWND window = startViewerOn(child, viewer, path);
+    if (window == nullptr) return;
     // Without a window manager the window may keep its template size.
     ShowWindow(window, SW_MAXIMIZE);
     RECT area = {0, 0, 0, 0};
@@ -542,18 +550,9 @@ void benchFind(const std::string& viewer, const TempFolder& folder, int runs) {
         return;
     }
     ViewerProcess child;
-    if (!child.start(viewer, folder.file("invoices.zuv"), std::string())) {
-        std::printf("    cannot start the viewer\n");
-        return;
-    }
+    HWND window = startViewerOn(child, viewer, folder.file("invoices.zuv"));
+    if (window == nullptr) return;
     Stopwatch clock;
-    HWND window = nullptr;
-    while (window == nullptr && !child.waitForEnd(5) && clock.seconds() * 1000 < kStartTimeoutMs)
-        window = findWindow(child.id(), true);
-    if (window == nullptr || WaitForInputIdle(child.handle(), kStartTimeoutMs) != 0) {
-        std::printf("    the viewer's window did not come up\n");
-        return;
-    }
     // The dialog is modal: the command is posted, and the dialog waited for.
     PostMessageA(window, WM_COMMAND, IDM_FIND, 0);
     HWND dialog = nullptr;
